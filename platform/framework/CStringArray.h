@@ -1,0 +1,22 @@
+// Growable list of texts, indexed from 0.
+#pragma once
+
+#include <vector>
+
+#include "CString.h"
+
+class CStringArray {
+public:
+    int GetSize() const { return static_cast<int>(items_.size()); }
+    int GetCount() const { return GetSize(); }
+    const CString& GetAt(int index) const { return items_.at(static_cast<size_t>(index)); }
+    const CString& operator[](int index) const { return GetAt(index); }
+    int Add(const CString& item) {
+        items_.push_back(item);
+        return GetSize() - 1;
+    }
+    void RemoveAll() { items_.clear(); }
+
+private:
+    std::vector<CString> items_;
+};

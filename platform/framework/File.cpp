@@ -1,0 +1,50 @@
+#include "File.h"
+
+CFile::~CFile() {
+    if (m_hFile != INVALID_HANDLE_VALUE) CloseHandle(m_hFile);
+}
+
+BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
+    Close();
+    DWORD access = GENERIC_READ;
+    if ((flags & 3) == modeWrite) access = GENERIC_WRITE;
+    if ((flags & 3) == modeReadWrite) access = GENERIC_READ | GENERIC_WRITE;
+    DWORD disposition = OPEN_EXISTING;
+    if (flags & modeCreate) disposition = (flags & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
+    m_hFile = CreateFileA(path, access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (m_hFile == INVALID_HANDLE_VALUE) {
+        if (error) error->m_lOsError = GetLastError();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+UINT CFile::Read(void* buffer, UINT count) {
+    DWORD read = 0;
+    if (!ReadFile(m_hFile, buffer, count, &read, nullptr)) throw new CFileException(GetLastError());
+    return read;
+}
+
+void CFile::Write(const void* buffer, UINT count) {
+    DWORD written = 0;
+    if (!WriteFile(m_hFile, buffer, count, &written, nullptr) || written != count) {
+        throw new CFileException(GetLastError());
+    }
+}
+
+void CFile::SeekToBegin() {
+    if (SetFilePointer(m_hFile, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
+        throw new CFileException(GetLastError());
+    }
+}
+
+ULONGLONG CFile::GetLength() const {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(m_hFile, &size)) throw new CFileException(GetLastError());
+    return static_cast<ULONGLONG>(size.QuadPart);
+}
+
+void CFile::Close() {
+    if (m_hFile != INVALID_HANDLE_VALUE) CloseHandle(m_hFile);
+    m_hFile = INVALID_HANDLE_VALUE;
+}

@@ -1,0 +1,34 @@
+// A file opened through CreateFileA. No sharing mode is offered: every open denies other handles.
+#pragma once
+
+#include <windows.h>
+
+#include "Exception.h"
+
+class CFile {
+public:
+    enum OpenFlags : UINT {
+        modeRead = 0x0000,
+        modeWrite = 0x0001,
+        modeReadWrite = 0x0002,
+        modeCreate = 0x1000,
+        modeNoTruncate = 0x2000,
+        typeBinary = 0x8000,
+    };
+
+    CFile() = default;
+    ~CFile();
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    // FALSE when the file cannot be opened; the system's error code goes into error when given.
+    BOOL Open(const char* path, UINT flags, CFileException* error = nullptr);
+    // Read gives the bytes read (0 at the end); Read and Write throw CFileException* on failure.
+    UINT Read(void* buffer, UINT count);
+    void Write(const void* buffer, UINT count);
+    void SeekToBegin();
+    ULONGLONG GetLength() const;
+    void Close();
+
+    HANDLE m_hFile = INVALID_HANDLE_VALUE;
+};

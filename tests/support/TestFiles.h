@@ -1,0 +1,20 @@
+// Scratch folders and file helpers for tests that work on real files.
+#pragma once
+
+#include <string>
+
+namespace testfiles {
+
+// A fresh, empty folder for the running test: Temp\qtest\<suite>.<test>.
+std::string ScratchDir();
+// Removes AppData\TQuillet and Temp\TQuillet, so a test starts without the plug-in's data.
+void ResetQuilletFolders();
+std::string AppDataDir();   // the roaming application-data folder, no trailing backslash
+std::string TempDir();      // the temporary folder, with its trailing backslash
+
+void RemoveTree(const std::string& path);
+bool Exists(const std::string& path);
+std::string ReadBytes(const std::string& path);  // empty when missing
+void WriteBytes(const std::string& path, const std::string& bytes);
+
+}  // namespace testfiles
