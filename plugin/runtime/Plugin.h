@@ -1,0 +1,48 @@
+// CPlugin: one plug-in instance per embedded object. Its first window is subclassed, the print
+// core is brought up to date and loaded, and the core's control is created inside the window.
+#pragma once
+
+#include "CoreLibrary.h"
+#include "Framework.h"
+#include "NpapiTypes.h"
+
+class CPlugin {
+public:
+    CPlugin(NPP npp, int16_t argc, char* argn[], char* argv[]);
+    ~CPlugin();
+    CPlugin(const CPlugin&) = delete;
+    CPlugin& operator=(const CPlugin&) = delete;
+
+    bool init(NPWindow* window);
+    void shut();
+    bool IsInitialized() const { return initialized_; }
+    bool IsInitInProgress() const { return initInProgress_ != 0; }
+
+    // NPP_Destroy while init waits in a message box or a download: the instance is shut and
+    // deleted by NPP_SetWindow once init has returned, and init stops at its next step.
+    void RequestDestroy() { destroyRequested_ = true; }
+    bool IsDestroyRequested() const { return destroyRequested_; }
+
+    NPObject* GetScriptableObject();  // retained for the caller; null when creation failed
+    CString GetPageHref();
+    CString GetThirdPartyBaseUrl();
+    CWnd* GetWnd() { return &wnd_; }
+    CCoreLibrary* GetCore() { return &core_; }
+    int16_t HandleEvent(void* event);
+
+    // Calls the page's OnQuilletEvent with eight arguments; false after a failure message.
+    bool FireEvent(NPVariant v1, NPVariant v2, NPVariant v3, NPVariant v4, NPVariant v5, NPVariant v6,
+                   NPVariant v7, NPVariant v8);
+
+private:
+    CWnd wnd_;
+    NPP npp_;
+    HWND window_ = nullptr;
+    bool initialized_ = false;
+    NPObject* scriptable_ = nullptr;
+    CCoreLibrary core_;
+    int billState_ = 0;
+    int billType_ = 0;
+    int initInProgress_ = 0;
+    bool destroyRequested_ = false;
+};
