@@ -12,18 +12,27 @@ bool IsAsciiSpace(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
 }
 
-char FoldAscii(char ch, bool upper) {
-    if (upper && ch >= 'a' && ch <= 'z') return static_cast<char>(ch - 'a' + 'A');
-    if (!upper && ch >= 'A' && ch <= 'Z') return static_cast<char>(ch - 'A' + 'a');
-    return ch;
-}
-
 bool IsLead(char ch) { return IsDBCSLeadByte(static_cast<BYTE>(ch)) != FALSE; }
 
 // Length in bytes of the character that starts at text (1 or 2); 0 at the terminator.
 int CharLength(const char* text) {
     if (*text == '\0') return 0;
     return (IsLead(*text) && text[1] != '\0') ? 2 : 1;
+}
+
+// The character of length bytes at text in the code page's upper or lower case, into out; the
+// character itself when its case form has another length or it is a lead byte without a trail.
+void FoldChar(const char* text, int length, bool upper, char out[2]) {
+    out[0] = text[0];
+    out[1] = length == 2 ? text[1] : '\0';
+    if (length == 1 && IsLead(text[0])) return;
+    char folded[2] = {out[0], out[1]};
+    const DWORD done = upper ? CharUpperBuffA(folded, static_cast<DWORD>(length))
+                             : CharLowerBuffA(folded, static_cast<DWORD>(length));
+    if (done == static_cast<DWORD>(length)) {
+        out[0] = folded[0];
+        out[1] = folded[1];
+    }
 }
 
 }  // namespace
@@ -64,19 +73,16 @@ int CString::CompareNoCase(const char* other) const {
     const char* a = text_.c_str();
     const char* b = other ? other : "";
     for (;;) {
-        int la = CharLength(a);
-        int lb = CharLength(b);
-        if (la == 1 && lb == 1) {
-            unsigned char ca = static_cast<unsigned char>(FoldAscii(*a, false));
-            unsigned char cb = static_cast<unsigned char>(FoldAscii(*b, false));
-            if (ca != cb) return ca < cb ? -1 : 1;
-        } else {
-            int n = la > lb ? la : lb;
-            int c = std::memcmp(a, b, static_cast<size_t>(n == 0 ? 1 : n));
-            if (c != 0) return c < 0 ? -1 : 1;
-            if (n == 0) return 0;
-        }
-        if (la == 0) return 0;
+        const int la = CharLength(a);
+        const int lb = CharLength(b);
+        if (la == 0 || lb == 0) return la == lb ? 0 : (la == 0 ? -1 : 1);
+        char fa[2], fb[2];
+        FoldChar(a, la, true, fa);
+        FoldChar(b, lb, true, fb);
+        // Byte order of the upper-case forms; a single-byte character has no second byte.
+        const int c = std::memcmp(fa, fb, static_cast<size_t>(la < lb ? la : lb));
+        if (c != 0) return c < 0 ? -1 : 1;
+        if (la != lb) return la < lb ? -1 : 1;
         a += la;
         b += lb;
     }
@@ -131,16 +137,16 @@ CString CString::Mid(int first, int count) const {
     return CString(text_.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
 }
 
-CString& CString::MakeUpper() {
-    for (int i = 0; i < GetLength(); i = NextChar(i)) {
-        if (CharLength(text_.c_str() + i) == 1) text_[static_cast<size_t>(i)] = FoldAscii(text_[static_cast<size_t>(i)], true);
-    }
-    return *this;
-}
+CString& CString::MakeUpper() { return FoldCase(true); }
 
-CString& CString::MakeLower() {
+CString& CString::MakeLower() { return FoldCase(false); }
+
+CString& CString::FoldCase(bool upper) {
     for (int i = 0; i < GetLength(); i = NextChar(i)) {
-        if (CharLength(text_.c_str() + i) == 1) text_[static_cast<size_t>(i)] = FoldAscii(text_[static_cast<size_t>(i)], false);
+        const int length = NextChar(i) - i;
+        char folded[2];
+        FoldChar(text_.c_str() + i, length, upper, folded);
+        text_.replace(static_cast<size_t>(i), static_cast<size_t>(length), folded, static_cast<size_t>(length));
     }
     return *this;
 }

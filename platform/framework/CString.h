@@ -29,7 +29,8 @@ public:
     CString& operator+=(const CString& text);
     CString& operator+=(char ch);
 
-    // Byte order, like strcmp; the NoCase form folds single-byte ASCII letters only.
+    // Byte order, like strcmp; the NoCase form compares the code page's upper-case forms of the
+    // characters.
     int Compare(const char* other) const;
     int CompareNoCase(const char* other) const;
 
@@ -67,6 +68,7 @@ private:
     explicit CString(std::string text) : text_(std::move(text)) {}
     // Index of the character after the one at index: 2 for a lead byte that has a trail byte.
     int NextChar(int index) const;
+    CString& FoldCase(bool upper);
 
     std::string text_;
     friend CString operator+(const CString& a, const CString& b);

@@ -6,6 +6,16 @@
 #include "Framework.h"
 #include "NpapiTypes.h"
 
+// The window procedure that the latest init replaced; every shut puts it back on its own window.
+extern WNDPROC SavedWndProc;
+
+LRESULT CALLBACK PluginWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Timer 418: one SetWindowPos that changes nothing, then the timer is gone.
+VOID CALLBACK RefreshTimerProc(HWND window, UINT message, UINT_PTR timerId, DWORD time);
+
+// "打印组件需要更新, 请执行浏览器设置工具!"
+void ShowSetupToolNeeded();
+
 class CPlugin {
 public:
     CPlugin(NPP npp, int16_t argc, char* argn[], char* argv[]);
@@ -23,6 +33,10 @@ public:
     void RequestDestroy() { destroyRequested_ = true; }
     bool IsDestroyRequested() const { return destroyRequested_; }
 
+    // The live instance whose init took this window; null for any other window, and once the
+    // instance is gone even though the window's user data still names it.
+    static CPlugin* FromWindow(HWND window);
+
     NPObject* GetScriptableObject();  // retained for the caller; null when creation failed
     CString GetPageHref();
     CString GetThirdPartyBaseUrl();
@@ -35,6 +49,9 @@ public:
                    NPVariant v7, NPVariant v8);
 
 private:
+    // True when NPP_Destroy came meanwhile: init in progress is cleared and init is to return.
+    bool StopInit();
+
     CWnd wnd_;
     NPP npp_;
     HWND window_ = nullptr;

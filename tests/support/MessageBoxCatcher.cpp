@@ -3,12 +3,11 @@
 namespace {
 thread_local MessageBoxCatcher* current = nullptr;
 constexpr int kTextId = 0xFFFF;
-constexpr int kIconId = 0x14;
 
-bool Visible(HWND dialog, int id) {
-    HWND item = GetDlgItem(dialog, id);
-    return item && IsWindowVisible(item);
-}
+// Shown by its own style: the dialog itself is not visible yet while it initialises.
+bool Shown(HWND item) { return item && (GetWindowLongA(item, GWL_STYLE) & WS_VISIBLE); }
+
+bool Visible(HWND dialog, int id) { return Shown(GetDlgItem(dialog, id)); }
 
 std::string TextOf(HWND window) {
     char text[4096] = {};
@@ -24,9 +23,22 @@ UINT ButtonsOf(HWND dialog) {
     return MB_OK;
 }
 
+// The box's icon control: a visible static of the icon type (its id differs between systems).
+HWND IconControl(HWND dialog) {
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char className[16] = {};
+        GetClassNameA(child, className, sizeof className);
+        const LONG style = GetWindowLongA(child, GWL_STYLE);
+        if (lstrcmpiA(className, "Static") == 0 && (style & SS_TYPEMASK) == SS_ICON && Shown(child))
+            return child;
+    }
+    return nullptr;
+}
+
 UINT IconOf(HWND dialog) {
-    if (!Visible(dialog, kIconId)) return 0;
-    HICON icon = reinterpret_cast<HICON>(SendDlgItemMessageA(dialog, kIconId, STM_GETICON, 0, 0));
+    HWND control = IconControl(dialog);
+    HICON icon = control ? reinterpret_cast<HICON>(SendMessageA(control, STM_GETICON, 0, 0)) : nullptr;
+    if (!icon) return 0;
     struct Known { LPCSTR id; UINT style; } const known[] = {
         {IDI_HAND, MB_ICONHAND}, {IDI_QUESTION, MB_ICONQUESTION},
         {IDI_EXCLAMATION, MB_ICONEXCLAMATION}, {IDI_ASTERISK, MB_ICONASTERISK}};
@@ -58,7 +70,8 @@ LRESULT CALLBACK MessageBoxCatcher::HookProc(int code, WPARAM wParam, LPARAM lPa
 }
 
 void MessageBoxCatcher::Inspect(HWND dialog) {
-    if (!GetDlgItem(dialog, kTextId)) {
+    // Labels of other dialogs share the text's id 0xFFFF; a message box has no edit field.
+    if (!GetDlgItem(dialog, kTextId) || FindWindowExA(dialog, nullptr, "Edit", nullptr)) {
         if (otherDialog_) otherDialog_(dialog);
         else PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         return;

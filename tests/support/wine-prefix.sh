@@ -15,6 +15,7 @@ up)
   trust_tool=$3
   shift 3
   for cert in "$@"; do wine "$trust_tool" "$cert" </dev/null; done
+  wineserver -w
   wineserver -p </dev/null >/dev/null 2>&1
   # Start Wine's own background processes now, detached from any test's output pipes,
   # so that a test program's end is not held up by them.

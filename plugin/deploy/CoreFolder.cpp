@@ -1,0 +1,3 @@
+#include "ServerUpdate.h"
+
+CString CoreFolder;

@@ -1,0 +1,193 @@
+#include "Plugin.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include <objbase.h>
+
+#include "BrowserFuncs.h"
+#include "BrowserValues.h"
+#include "CoreEvents.h"
+#include "Global.h"
+#include "Log.h"
+#include "ScriptablePluginObject.h"
+#include "ServerUpdate.h"
+#include "ThirdPartyBaseUrl.h"
+
+WNDPROC SavedWndProc = nullptr;
+
+namespace {
+
+constexpr UINT_PTR kRefreshTimer = 418;
+constexpr UINT kRefreshDelayMs = 300;
+
+// Instances alive in the process: the window's user data outlives its instance.
+std::set<const CPlugin*>& LiveInstances() {
+    static std::set<const CPlugin*> instances;
+    return instances;
+}
+
+unsigned HexOf(NPP npp) { return static_cast<unsigned>(reinterpret_cast<uintptr_t>(npp)); }
+int KeyOf(CoreCtrlHandle ctrl) { return static_cast<int>(reinterpret_cast<intptr_t>(ctrl)); }
+
+}  // namespace
+
+void ShowSetupToolNeeded() { CGlobal::ShowMessage("打印组件需要更新, 请执行浏览器设置工具!"); }
+
+CPlugin::CPlugin(NPP npp, int16_t argc, char* argn[], char* argv[]) : npp_(npp) {
+    CoInitialize(nullptr);
+    AfxEnableControlContainer();
+    for (int i = 0; i < argc; ++i) {
+        if (argn[i] == nullptr || argv[i] == nullptr) continue;
+        if (strcmp(argn[i], "BillState") == 0) {
+            billState_ = atoi(argv[i]);
+        } else if (strcmp(argn[i], "BillType") == 0) {
+            billType_ = atoi(argv[i]);
+        }
+    }
+    LiveInstances().insert(this);
+}
+
+CPlugin::~CPlugin() {
+    LiveInstances().erase(this);
+    if (scriptable_ != nullptr) NPN_ReleaseObject(scriptable_);
+    core_.UnloadCoreLibrary();
+    wnd_.Detach();
+    CoUninitialize();
+}
+
+CPlugin* CPlugin::FromWindow(HWND window) {
+    if (window == nullptr) return nullptr;
+    CPlugin* plugin = reinterpret_cast<CPlugin*>(GetWindowLongA(window, GWL_USERDATA));
+    if (plugin == nullptr || LiveInstances().count(plugin) == 0 || plugin->window_ != window) return nullptr;
+    return plugin;
+}
+
+bool CPlugin::StopInit() {
+    if (!destroyRequested_) return false;
+    initInProgress_ = 0;
+    return true;
+}
+
+bool CPlugin::init(NPWindow* window) {
+    window_ = static_cast<HWND>(window->window);
+    CLog log("NP");
+    log.Log("Plugin::init,%0X, WinKey:%d", HexOf(npp_), KeyOf(core_.GetCtrlHandle()));
+    initInProgress_ = 1;
+
+    SavedWndProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongA(window_, GWL_WNDPROC, reinterpret_cast<LONG>(PluginWndProc)));
+    SetWindowLongA(window_, GWL_USERDATA, reinterpret_cast<LONG>(this));
+    wnd_.Attach(window_);
+
+    CString baseUrl = GetThirdPartyBaseUrl();
+    if (StopInit()) return true;
+    if (core_.DownLoadNewVerLibray(baseUrl) == dlrNeetToolsDown) ShowSetupToolNeeded();
+    if (StopInit()) return true;
+    initialized_ = true;
+
+    if (core_.LoadCoreLibrary() != 0) {
+        int downloaded = DownServerNewFile(baseUrl, "Quillet_core.bin", 1);
+        if (StopInit()) return true;
+        if (downloaded != dlrSuccess) {
+            CGlobal::ShowMessage("加载TQuilletCore.dll失败。");
+            initInProgress_ = 0;
+            return true;
+        }
+        if (core_.LoadCoreLibrary() != 0) {
+            CGlobal::ShowMessage("第二次加载TQuilletCore.dll失败。");
+            initInProgress_ = 0;
+            return true;
+        }
+    }
+
+    CoreCallbacks callbacks = {CoreEventCallback, nullptr, this, CoreDownloadCallback};
+    bool created = core_.CreateCoreCtrl(&wnd_, &callbacks);
+    if (StopInit()) return true;
+    if (!created) {
+        CGlobal::ShowMessage("创建打印核心组件失败。");
+        initInProgress_ = 0;
+        return true;
+    }
+
+    CString number;
+    number.Format("%d", billType_);
+    core_.CallFD("SetBillType", number, nullptr, 1);
+    number.Format("%d", billState_);
+    core_.CallFD("SetBillState", number, nullptr, 1);
+    RECT rect;
+    wnd_.GetClientRect(&rect);
+    core_.MoveCtrl(rect);
+    core_.ShowCtrl();
+    core_.SetCtrlFocus();
+    if (StopInit()) return true;
+
+    log.Log("--------------WinKey:%d", KeyOf(core_.GetCtrlHandle()));
+    initialized_ = true;
+    initInProgress_ = 0;
+    SetTimer(window_, kRefreshTimer, kRefreshDelayMs, RefreshTimerProc);
+    return true;
+}
+
+void CPlugin::shut() {
+    CLog log("NP");
+    log.Log("Plugin::shut,%0X", HexOf(npp_));
+    core_.UnloadCoreLibrary();
+    if (window_ != nullptr) {
+        // The timer procedure lives in this DLL, which the browser may unload next.
+        KillTimer(window_, kRefreshTimer);
+        SetWindowLongA(window_, GWL_WNDPROC, reinterpret_cast<LONG>(SavedWndProc));
+    }
+    window_ = nullptr;
+    initialized_ = false;
+}
+
+NPObject* CPlugin::GetScriptableObject() {
+    if (scriptable_ == nullptr) {
+        scriptable_ = NPN_CreateObject(npp_, &ScriptableObjectClass);
+        if (scriptable_ == nullptr) return nullptr;
+    }
+    NPN_RetainObject(scriptable_);
+    static_cast<ScriptablePluginObject*>(scriptable_)->SetWindow(window_);
+    return scriptable_;
+}
+
+CString CPlugin::GetPageHref() {
+    BrowserObject page;
+    if (!page.GetPageWindow(npp_)) return CString();
+    BrowserVariant location;
+    if (!location.GetProperty(npp_, page.Get(), "location") || location.Object() == nullptr) return CString();
+    BrowserVariant href;
+    if (!href.GetProperty(npp_, location.Object(), "href") || href.Get().type != NPVariantType_String) {
+        return CString();
+    }
+    const NPString& text = href.Get().value.stringValue;
+    CString address(text.UTF8Characters, static_cast<int>(text.UTF8Length));
+    CGlobal::Utf8ToAnsi(address);
+    return address;
+}
+
+CString CPlugin::GetThirdPartyBaseUrl() { return ThirdPartyBaseUrl(GetPageHref()); }
+
+int16_t CPlugin::HandleEvent(void*) { return 0; }
+
+LRESULT CALLBACK PluginWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SIZE) {
+        CPlugin* plugin = CPlugin::FromWindow(window);
+        if (plugin != nullptr) {
+            RECT rect;
+            plugin->GetWnd()->GetClientRect(&rect);
+            plugin->GetCore()->MoveCtrl(rect);
+        }
+    } else if (message == WM_CHANGEUISTATE) {
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+VOID CALLBACK RefreshTimerProc(HWND window, UINT, UINT_PTR timerId, DWORD) {
+    if (timerId != kRefreshTimer) return;
+    KillTimer(window, kRefreshTimer);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
+}

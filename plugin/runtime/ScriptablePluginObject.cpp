@@ -1,0 +1,85 @@
+#include "ScriptablePluginObject.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "ArgText.h"
+#include "BrowserFuncs.h"
+#include "Global.h"
+#include "PageMethods.h"
+#include "Plugin.h"
+#include "VariantToText.h"
+
+namespace {
+
+// An identifier's UTF-8 text, which the browser hands over and takes back with NPN_MemFree.
+class IdentifierText {
+public:
+    explicit IdentifierText(NPIdentifier name) : text_(NPN_UTF8FromIdentifier(name)) {}
+    ~IdentifierText() {
+        if (text_ != nullptr) NPN_MemFree(text_);
+    }
+    IdentifierText(const IdentifierText&) = delete;
+    IdentifierText& operator=(const IdentifierText&) = delete;
+    const char* Get() const { return text_; }
+
+private:
+    NPUTF8* text_;
+};
+
+}  // namespace
+
+ScriptablePluginObject::ScriptablePluginObject(NPP npp) : ScriptableBase(npp) {}
+
+ScriptablePluginObject::~ScriptablePluginObject() = default;
+
+bool ScriptablePluginObject::HasMethod(NPIdentifier name) {
+    IdentifierText text(name);
+    return IsAnnouncedMethod(text.Get());
+}
+
+bool ScriptablePluginObject::Invoke(NPIdentifier name, const NPVariant* args, uint32_t argCount,
+                                    NPVariant* result) {
+    // The page may keep the object before its instance has a window and after the instance ended.
+    CPlugin* plugin = CPlugin::FromWindow(window_);
+    if (plugin == nullptr) {
+        CGlobal::ShowMessage("TCartela Control No Create. 201306251041");
+        return true;
+    }
+    IdentifierText text(name);
+    const PageMethod* method = FindPageMethod(text.Get());
+    if (method == nullptr) return true;
+    if (argCount != method->argCount) {
+        method->showCountMessage(method->countMessage);
+        return true;
+    }
+
+    ArgText argTexts[kMaxPageTexts];
+    const char* texts[kMaxPageTexts] = {};
+    for (uint32_t i = 0; i < argCount; ++i) {
+        VariantToText(args[i], &argTexts[i]);
+        texts[i] = argTexts[i].GetData();
+    }
+    method->call(plugin->GetCore(), texts, result);
+    return true;
+}
+
+bool ScriptablePluginObject::InvokeDefault(const NPVariant*, uint32_t, NPVariant* result) {
+    printf("ScriptablePluginObject default method called!\n");
+    static const char kAnswer[] = "default method return val";
+    if (result == nullptr) return true;
+    char* copy = static_cast<char*>(NPN_MemAlloc(sizeof(kAnswer)));
+    if (copy != nullptr) {
+        memcpy(copy, kAnswer, sizeof(kAnswer));
+        result->type = NPVariantType_String;
+        result->value.stringValue.UTF8Characters = copy;
+        result->value.stringValue.UTF8Length = sizeof(kAnswer) - 1;
+    }
+    return true;
+}
+
+bool ScriptablePluginObject::HasProperty(NPIdentifier) { return false; }
+
+bool ScriptablePluginObject::GetProperty(NPIdentifier, NPVariant*) { return true; }
+
+bool ScriptablePluginObject::SetProperty(NPIdentifier, const NPVariant*) { return false; }

@@ -1,0 +1,171 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Archives.h"
+#include "TestFiles.h"
+#include "UnzipPackage.h"
+
+using unziptest::ArchivePath;
+using unziptest::LogTexts;
+using unziptest::PlainBytes;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class UnzipPackageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        unziptest::StartWithLogging();
+        dest_ = testfiles::ScratchDir();
+    }
+
+    std::string Written(const std::string& name) const { return "down load file:" + dest_ + "\\" + name; }
+
+    std::string dest_;
+};
+
+TEST_F(UnzipPackageTest, WritesEveryEntryIntoTheDataFolder) {
+    std::string data = testfiles::AppDataDir() + "\\TQuillet";
+    EXPECT_EQ(0, UnzipPackage(ArchivePath("core.bin").c_str(), data.c_str()));
+    EXPECT_EQ(PlainBytes("TQuilletCore.dll"), testfiles::ReadBytes(data + "\\TQuilletCore.dll"));
+    EXPECT_EQ(PlainBytes("a.xml"), testfiles::ReadBytes(data + "\\res\\a.xml"));
+    EXPECT_EQ((Lines{"down load file:" + data + "\\TQuilletCore.dll", "down load file:" + data + "\\res/a.xml"}),
+              LogTexts());
+}
+
+TEST_F(UnzipPackageTest, EmptyArchiveWritesNothingAndSucceeds) {
+    EXPECT_EQ(0, UnzipPackage(ArchivePath("empty.bin").c_str(), dest_.c_str()));
+    EXPECT_EQ(Lines{}, LogTexts());
+}
+
+TEST_F(UnzipPackageTest, WhatIsNoArchiveFailsWithOneLine) {
+    for (const char* name : {"page.bin", "missing.bin"}) {
+        unziptest::StartWithLogging();
+        std::string path = ArchivePath(name);
+        EXPECT_EQ(-1, UnzipPackage(path.c_str(), dest_.c_str())) << name;
+        EXPECT_EQ(Lines{"file is not zip:" + path + ", zipret:-2"}, LogTexts()) << name;
+    }
+    EXPECT_TRUE(testfiles::Exists(ArchivePath("page.bin")));
+}
+
+TEST_F(UnzipPackageTest, EscapingNamesLandInsideTheFolder) {
+    // dest_ is Temp\qtest\<test>: "../../" from it would be Temp.
+    const std::string outside[] = {testfiles::TempDir() + "evil.dll", testfiles::TempDir() + "qtest\\evil.dll",
+                                   "C:\\evil.dll"};
+    for (const char* tag : {"parent", "drive", "root"}) {
+        unziptest::StartWithLogging();
+        for (const std::string& path : outside) DeleteFileA(path.c_str());
+        std::string archive = ArchivePath(std::string("slip_") + tag + ".bin");
+        EXPECT_EQ(0, UnzipPackage(archive.c_str(), dest_.c_str())) << tag;
+        EXPECT_EQ(tag, testfiles::ReadBytes(dest_ + "\\evil.dll"));
+        EXPECT_EQ(Lines{Written("evil.dll")}, LogTexts()) << tag;
+        for (const std::string& path : outside) EXPECT_FALSE(testfiles::Exists(path)) << tag << ": " << path;
+    }
+}
+
+TEST_F(UnzipPackageTest, FoldersReadOnlyEntriesAndRepeatedNames) {
+    EXPECT_EQ(0, UnzipPackage(ArchivePath("layout.bin").c_str(), dest_.c_str()));
+    EXPECT_NE(0u, GetFileAttributesA((dest_ + "\\docs").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_NE(0u, GetFileAttributesA((dest_ + "\\docs\\readonly.txt").c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ("second", testfiles::ReadBytes(dest_ + "\\twice.txt"));
+    EXPECT_EQ((Lines{Written("docs/"), Written("docs/readonly.txt"), Written("twice.txt"), Written("twice.txt")}),
+              LogTexts());
+}
+
+// Where the system refuses to overwrite a read-only file (Windows, or Wine for an ordinary user)
+// the first attempt fails and the cleared attribute lets the second one write; Wine run as root
+// overwrites at once. Either way the new version is in place and no longer read-only.
+TEST_F(UnzipPackageTest, ReadOnlyTargetFromAnEarlierVersionIsReplaced) {
+    std::string dll = dest_ + "\\TQuilletCore.dll";
+    testfiles::WriteBytes(dll, "earlier version");
+    ASSERT_TRUE(SetFileAttributesA(dll.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(0, UnzipPackage(ArchivePath("core.bin").c_str(), dest_.c_str()));
+    EXPECT_EQ(PlainBytes("TQuilletCore.dll"), testfiles::ReadBytes(dll));
+    EXPECT_EQ(0u, GetFileAttributesA(dll.c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ((Lines{Written("TQuilletCore.dll"), Written("res/a.xml")}), LogTexts());
+}
+
+class Holder {
+public:
+    explicit Holder(const std::string& path)
+        : handle_(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+    ~Holder() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+    bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+};
+
+TEST_F(UnzipPackageTest, ThirdOfFiveEntriesFailingStopsTheWalk) {
+    std::string archive = ArchivePath("five.bin");
+    std::string third = dest_ + "\\sub/three.txt";
+
+    // Held open without sharing: both attempts fail, the attribute is cleared between them.
+    CreateDirectoryA((dest_ + "\\sub").c_str(), nullptr);
+    testfiles::WriteBytes(third, "in use");
+    {
+        Holder holder(third);
+        ASSERT_TRUE(holder.held());
+        EXPECT_EQ(-1, UnzipPackage(archive.c_str(), dest_.c_str()));
+    }
+    Lines expected{Written("one.txt"), Written("two.txt"),
+                   "UnzipItem error:512, index:2, src file:" + archive + ", des file:" + third};
+    EXPECT_EQ(expected, LogTexts());
+    EXPECT_EQ("in use", testfiles::ReadBytes(third));
+
+    // A file where the entry's folder should be: nothing to clear.
+    dest_ = testfiles::ScratchDir();
+    third = dest_ + "\\sub/three.txt";
+    unziptest::StartWithLogging();
+    testfiles::WriteBytes(dest_ + "\\sub", "a file");
+    EXPECT_EQ(-1, UnzipPackage(archive.c_str(), dest_.c_str()));
+    expected = {Written("one.txt"), Written("two.txt"), "SetFileAttributes error:3, file:" + third};
+    EXPECT_EQ(expected, LogTexts());
+
+    EXPECT_EQ("one.txt", testfiles::ReadBytes(dest_ + "\\one.txt"));
+    EXPECT_EQ("two.txt", testfiles::ReadBytes(dest_ + "\\two.txt"));
+    EXPECT_FALSE(testfiles::Exists(dest_ + "\\four.txt"));
+    EXPECT_FALSE(testfiles::Exists(dest_ + "\\five.txt"));
+}
+
+TEST_F(UnzipPackageTest, DamagedOrEncryptedEntryFailsTwice) {
+    const struct {
+        const char* archive;
+        const char* entry;
+        int code;
+    } cases[] = {
+        {"damaged_data.bin", "data.dll", 0x700},
+        {"damaged_crc.bin", "crc.dll", 0x700},
+        {"encrypted.bin", "locked.dll", 0x1000},
+    };
+    for (const auto& c : cases) {
+        unziptest::StartWithLogging();
+        std::string archive = ArchivePath(c.archive);
+        EXPECT_EQ(-1, UnzipPackage(archive.c_str(), dest_.c_str())) << c.archive;
+        std::string line = "UnzipItem error:" + std::to_string(c.code) + ", index:0, src file:" + archive +
+                           ", des file:" + dest_ + "\\" + c.entry;
+        EXPECT_EQ(Lines{line}, LogTexts()) << c.archive;
+    }
+}
+
+TEST_F(UnzipPackageTest, TargetPastThePathLimitFails) {
+    EXPECT_EQ(-1, UnzipPackage(ArchivePath("long_name.bin").c_str(), dest_.c_str()));
+    std::string target = dest_ + "\\" + std::string(300, 'L') + ".dll";
+    EXPECT_EQ(Lines{"SetFileAttributes error:206, file:" + target}, LogTexts());
+}
+
+TEST_F(UnzipPackageTest, DamagedDirectoryRecordEndsTheWalkWithoutFailure) {
+    EXPECT_EQ(0, UnzipPackage(ArchivePath("cut_directory.bin").c_str(), dest_.c_str()));
+    EXPECT_EQ((Lines{Written("one.txt"), Written("two.txt")}), LogTexts());
+    EXPECT_FALSE(testfiles::Exists(dest_ + "\\sub"));
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// Client side of the tests' print core (FakeCore.cpp): where it journals, what it answers, and the
+// journal's lines. Texts are UTF-8.
+//
+// Journal lines, one per call: "<export> <handle> <text>..." where handle is "0", "ctrl" (a control
+// this core made) or "unknown", and each text is null or in double quotes (\, " and line ends
+// escaped); "CreateCartelaCtrl2 <parent as %08lX> reserved=0"; "event <text1> <text2>" and
+// "download <files> <forced>" when a scripted answer fires a callback.
+//
+// Answers by name, for FD, FC, FDMore and FCMore alike: a scripted answer is the text, or null;
+// "@event t1|t2|v1|...|v6" fires the event callback and answers null (values "i:42", "s:text",
+// "b:1", "d:1.5", "n" for VT_NULL, else VT_EMPTY; a text "(null)" is a null pointer);
+// "@download files|forced" calls the download callback and answers its result in decimal.
+// An unscripted name answers null. "CreateCartelaCtrl2" scripted as "fail" makes no control.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fakecore {
+
+struct ScriptedAnswer {
+    std::string name;
+    std::optional<std::string> answer;  // nullopt: the core answers null
+};
+
+// Journal into path from now on (the file starts empty).
+void UseJournal(const std::string& path);
+// The core answers from this script from now on.
+void ScriptAnswers(const std::string& path, const std::vector<ScriptedAnswer>& answers);
+// Back to no journal and no script.
+void Reset();
+// The lines journaled since UseJournal.
+std::vector<std::string> ReadJournal();
+
+}  // namespace fakecore

@@ -1,0 +1,247 @@
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "PluginTestBed.h"
+
+namespace {
+
+using browserhost::ScriptValue;
+using Lines = std::vector<std::string>;
+
+std::vector<ScriptValue> Texts(size_t count) {
+    std::vector<ScriptValue> args;
+    for (size_t i = 0; i < count; ++i) args.push_back(ScriptValue::String(i == 0 ? "cmd" : "a" + std::to_string(i)));
+    return args;
+}
+
+class ScriptingTest : public PluginTestBed {
+protected:
+    void SetUp() override {
+        PluginTestBed::SetUp();
+        InstallCore();
+        embed_ = Embed();
+        fakecore::UseJournal(scratch_ + "\\journal.txt");
+        boxes_.Clear();
+    }
+
+    // The plug-in's class entry for invoke, with NPAPI values of the test's making.
+    bool InvokeRaw(const char* name, const std::vector<NPVariant>& args, NPVariant* result) {
+        NPObject* object = embed_->ScriptableObject();
+        result->type = NPVariantType_Void;
+        bool ok = object->_class->invoke(object, host_->Ids().ForName(name), args.data(),
+                                         static_cast<uint32_t>(args.size()), result);
+        host_->Release(object);
+        return ok;
+    }
+
+    browserhost::Instance* embed_ = nullptr;
+};
+
+TEST_F(ScriptingTest, AnnouncesExactlyTheFourteenMethodNames) {
+    NPObject* object = embed_->ScriptableObject();
+    const struct {
+        const char* name;
+        bool method;
+    } cases[] = {
+        {"FD", true},   {"FD1", true},  {"FD2", true},  {"FD3", true},  {"FD4", true},  {"FD5", true},
+        {"FD6", true},  {"FC", true},   {"FC1", true},  {"FC2", true},  {"FC3", true},  {"FC4", true},
+        {"FC5", true},  {"FC6", true},  {"fd", false},  {"Fd", false},  {"FD7", false}, {"FC0", false},
+        {"F", false},   {"", false},    {"FD ", false}, {"Download", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.method, object->_class->hasMethod(object, host_->Ids().ForName(c.name))) << c.name;
+    }
+    EXPECT_FALSE(object->_class->hasMethod(object, host_->Ids().ForInt(0)));
+    host_->Release(object);
+    EXPECT_EQ(0u, host_->Memory().live);  // every identifier text went back
+}
+
+TEST_F(ScriptingTest, WrongArgumentCountShowsTheMethodsMessageAndCallsNothing) {
+    const struct {
+        const char* method;
+        size_t count;
+        const char* message;
+    } cases[] = {
+        {"FD", 2, "FD Function parameters should be two. 201512031544"},
+        {"FC", 3, "FC Function parameters should be 3. 201512031545"},
+        {"FC2", 4, "FC2 方法参数个数必须为4 201512031550"},
+        {"FC3", 5, "FC3 方法参数个数必须为5  201512031551"},
+        {"FC4", 6, "FC4 方法参数个数必须为6  201512031552"},
+        {"FC5", 7, "FC5 方法参数个数必须为7  201512031553"},
+        {"FC6", 8, "FC6 方法参数个数必须为8  201512031554"},
+        {"FD1", 2, "FD1 方法参数个数必须为2 201512091025"},
+        {"FD2", 3, "FD2 方法参数个数必须为3 201512031608"},
+        {"FD3", 4, "FD3 方法参数个数必须为4 201512031613"},
+        {"FD4", 5, "FD4 方法参数个数必须为5 201512031614"},
+        {"FD5", 6, "FD5 方法参数个数必须为6 201512031614"},
+        {"FD6", 7, "FD6 方法参数个数必须为7 201512031615"},
+    };
+    for (const auto& c : cases) {
+        for (size_t count : {c.count - 1, c.count + 1}) {
+            boxes_.Clear();
+            bool ok = false;
+            EXPECT_EQ(ScriptValue::Void(), embed_->Call(c.method, Texts(count), &ok));
+            EXPECT_TRUE(ok);
+            ASSERT_EQ(1u, boxes_.Boxes().size()) << c.method << " " << count;
+            const CaughtBox& box = boxes_.Boxes()[0];
+            EXPECT_EQ(c.message, box.text);
+            if (std::string(c.method) == "FC") {
+                EXPECT_EQ("npQuillet", box.caption);
+                EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION), box.style);
+                EXPECT_EQ(nullptr, box.owner);
+            } else {
+                EXPECT_EQ(kNoticeCaption, box.caption);
+                EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONINFORMATION | MB_SYSTEMMODAL), box.style);
+            }
+        }
+    }
+    EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(ScriptingTest, EachMethodHandsItsTextsToItsCoreExportWithNullsBeyond) {
+    const struct {
+        const char* method;
+        size_t count;
+        const char* line;
+    } cases[] = {
+        {"FD", 2, "FD ctrl \"cmd\" \"a1\""},
+        {"FC", 3, "FC ctrl \"cmd\" \"a1\" \"a2\""},
+        {"FC2", 4, "FCMore ctrl \"cmd\" \"a1\" \"a2\" \"a3\" null null null null"},
+        {"FC3", 5, "FCMore ctrl \"cmd\" \"a1\" \"a2\" \"a3\" \"a4\" null null null"},
+        {"FC4", 6, "FCMore ctrl \"cmd\" \"a1\" \"a2\" \"a3\" \"a4\" \"a5\" null null"},
+        {"FC5", 7, "FCMore ctrl \"cmd\" \"a1\" \"a2\" \"a3\" \"a4\" \"a5\" \"a6\" null"},
+        {"FC6", 8, "FCMore ctrl \"cmd\" \"a1\" \"a2\" \"a3\" \"a4\" \"a5\" \"a6\" \"a7\""},
+        {"FD1", 2, "FDMore ctrl \"cmd\" \"a1\" null null null null null"},
+        {"FD2", 3, "FDMore ctrl \"cmd\" \"a1\" \"a2\" null null null null"},
+        {"FD3", 4, "FDMore ctrl \"cmd\" \"a1\" \"a2\" \"a3\" null null null"},
+        {"FD4", 5, "FDMore ctrl \"cmd\" \"a1\" \"a2\" \"a3\" \"a4\" null null"},
+        {"FD5", 6, "FDMore ctrl \"cmd\" \"a1\" \"a2\" \"a3\" \"a4\" \"a5\" null"},
+        {"FD6", 7, "FDMore ctrl \"cmd\" \"a1\" \"a2\" \"a3\" \"a4\" \"a5\" \"a6\""},
+    };
+    Lines expected;
+    for (const auto& c : cases) {
+        bool ok = false;
+        // The core answers null for an unscripted name: the page gets the empty string.
+        EXPECT_EQ(ScriptValue::String(""), embed_->Call(c.method, Texts(c.count), &ok)) << c.method;
+        EXPECT_TRUE(ok);
+        expected.push_back(c.line);
+    }
+    EXPECT_EQ(expected, Journal());
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    EXPECT_EQ(0u, host_->Memory().live);
+}
+
+TEST_F(ScriptingTest, ArgumentsBecomeTexts) {
+    EXPECT_EQ(ScriptValue::String(""),
+              embed_->Call("FD2", {ScriptValue::String("cmd"), ScriptValue::Bool(true), ScriptValue::Int(12)}));
+    EXPECT_EQ(ScriptValue::String(""), embed_->Call("FC", {ScriptValue::String("cmd"), ScriptValue::Double(-7.25),
+                                                           ScriptValue::String(std::string("ab\0cd", 5))}));
+    NPVariant object;
+    object.type = NPVariantType_Object;
+    object.value.objectValue = host_->Page().Window();
+    NPVariant empty[2];
+    empty[0].type = NPVariantType_Void;
+    empty[1].type = NPVariantType_Null;
+    const ScriptValue command = ScriptValue::String("cmd");
+    NPVariant name = command.ToVariant();
+    NPVariant result;
+    EXPECT_TRUE(InvokeRaw("FD3", {name, empty[0], empty[1], object}, &result));
+    host_->ReleaseVariant(&result);
+
+    EXPECT_EQ((Lines{"FDMore ctrl \"cmd\" \"1\" \"12\" null null null null", "FC ctrl \"cmd\" \"-7.25\" \"ab\"",
+                     "FDMore ctrl \"cmd\" \"\" \"\" \"\" null null null"}),
+              Journal());
+}
+
+TEST_F(ScriptingTest, CoreAnswersReachThePageAsUtf8) {
+    Script({{"GetBillType", std::string("7")}, {"Name", std::string("\xE6\x89\x93\xE5\x8D\xB0")}, {"Nothing", std::nullopt}});
+    EXPECT_EQ(ScriptValue::String("7"), embed_->Call("FD", {ScriptValue::String("GetBillType"), ScriptValue::String("")}));
+    EXPECT_EQ(ScriptValue::String("\xE6\x89\x93\xE5\x8D\xB0"),
+              embed_->Call("FC", {ScriptValue::String("Name"), ScriptValue::String(""), ScriptValue::String("")}));
+    EXPECT_EQ(ScriptValue::String(""), embed_->Call("FD1", {ScriptValue::String("Nothing"), ScriptValue::String("")}));
+    EXPECT_EQ(0u, host_->Memory().live);
+}
+
+TEST_F(ScriptingTest, KeywordsOfFdGoToTheCoreLikeAnyCommand) {
+    embed_->Call("FD", {ScriptValue::String("download"), ScriptValue::String("http://127.0.0.1:1/t.bof")});
+    embed_->Call("FD", {ScriptValue::String("UPLOAD"), ScriptValue::String("http://127.0.0.1:1/up")});
+    EXPECT_EQ((Lines{"FD ctrl \"download\" \"http://127.0.0.1:1/t.bof\"", "FD ctrl \"UPLOAD\" \"http://127.0.0.1:1/up\""}),
+              Journal());
+    EXPECT_TRUE(host_->Requests().empty());
+}
+
+TEST_F(ScriptingTest, NamesWithoutARuleDoNothing) {
+    const ScriptValue command = ScriptValue::String("cmd");
+    NPVariant result;
+    EXPECT_TRUE(InvokeRaw("FC1", {command.ToVariant()}, &result));
+    EXPECT_EQ(NPVariantType_Void, result.type);
+    EXPECT_TRUE(InvokeRaw("Other", {}, &result));
+    EXPECT_EQ(NPVariantType_Void, result.type);
+    bool ok = true;
+    embed_->Call("fd", Texts(2), &ok);  // hasMethod says no: the browser does not invoke
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(ScriptingTest, ObjectCalledAsAFunctionAndItsProperties) {
+    NPObject* object = embed_->ScriptableObject();
+    NPVariant args[1] = {ScriptValue::Int(1).ToVariant()};
+    NPVariant result;
+    result.type = NPVariantType_Void;
+    ASSERT_TRUE(object->_class->invokeDefault(object, args, 1, &result));
+    ASSERT_EQ(NPVariantType_String, result.type);
+    EXPECT_EQ(25u, result.value.stringValue.UTF8Length);
+    EXPECT_STREQ("default method return val", result.value.stringValue.UTF8Characters);
+    host_->ReleaseVariant(&result);
+
+    NPIdentifier name = host_->Ids().ForName("BillType");
+    EXPECT_FALSE(object->_class->hasProperty(object, name));
+    EXPECT_FALSE(object->_class->setProperty(object, name, &args[0]));
+    result.type = NPVariantType_Int32;
+    EXPECT_TRUE(object->_class->getProperty(object, name, &result));
+    EXPECT_EQ(NPVariantType_Int32, result.type);  // nothing written
+    EXPECT_FALSE(object->_class->removeProperty(object, name));
+    EXPECT_FALSE(object->_class->construct(object, args, 1, &result));
+    host_->Release(object);
+    EXPECT_EQ(0u, host_->Memory().live);
+}
+
+TEST_F(ScriptingTest, ObjectWithoutALiveInstanceRefusesTheCall) {
+    const char kNoInstance[] = "TCartela Control No Create. 201306251041";
+    // Asked for before the instance had a window.
+    browserhost::Instance* early = host_->New();
+    NPObject* object = early->ScriptableObject();
+    bool ok = false;
+    EXPECT_EQ(ScriptValue::Void(), early->Call("FD", Texts(2), &ok));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ((Lines{kNoInstance}), BoxTexts());
+
+    early->Destroy();
+    host_->Release(object);
+
+    // Kept by the page after its instance ended, in a window that lives on and still names it.
+    HWND window = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 50, 50, host_->TopWindow(), nullptr, nullptr, nullptr);
+    NPWindow npWindow = {window, 0, 0, 50, 50, {}, NPWindowTypeWindow};
+    browserhost::Instance* late = host_->New();
+    ASSERT_EQ(NPERR_NO_ERROR, late->SetWindow(&npWindow));
+    object = late->ScriptableObject();
+    late->Destroy();
+    EXPECT_NE(0, GetWindowLongA(window, GWL_USERDATA));
+    fakecore::UseJournal(scratch_ + "\\journal.txt");
+    boxes_.Clear();
+    const ScriptValue empty = ScriptValue::String("");
+    NPVariant args[2] = {empty.ToVariant(), empty.ToVariant()};
+    NPVariant result;
+    result.type = NPVariantType_Void;
+    EXPECT_TRUE(object->_class->invoke(object, host_->Ids().ForName("FD"), args, 2, &result));
+    EXPECT_EQ(NPVariantType_Void, result.type);
+    EXPECT_EQ((Lines{kNoInstance}), BoxTexts());
+    host_->Release(object);
+    EXPECT_TRUE(Journal().empty());
+    DestroyWindow(window);
+}
+
+}  // namespace
