@@ -9,7 +9,7 @@ cache="$top/.cache/deps"
 packages=(
   cmake make ninja-build python3 curl zip unzip openssl osslsigncode xz-utils dpkg-dev
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686
-  libz-mingw-w64-dev googletest wine wine32:i386 procps
+  libz-mingw-w64-dev googletest wine wine32:i386 procps locales
 )
 
 missing() {
@@ -25,6 +25,14 @@ if [ -n "$(missing)" ]; then
   apt-get update -q
   # shellcheck disable=SC2046
   apt-get install -y -q --no-install-recommends $(missing)
+fi
+
+# Wine takes code page 936 from the locale's name alone, but it needs the generated locale to
+# turn Chinese file names into Unix ones.
+if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
+  sed -i 's/^# *zh_CN.UTF-8 UTF-8/zh_CN.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen
 fi
 
 # Source packages of the two dependencies that Debian ships no MinGW build of.

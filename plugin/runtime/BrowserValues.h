@@ -30,7 +30,6 @@ public:
     // The property name of object; false when the browser fails (nothing is then held).
     bool GetProperty(NPP npp, NPObject* object, const char* name);
     const NPVariant& Get() const { return value_; }
-    NPVariant* Out() { return &value_; }
     // The object of an object value, else null.
     NPObject* Object() const;
 

@@ -13,7 +13,6 @@ public:
 
     // The instance's window at the latest request for the object; null before it had one.
     void SetWindow(HWND window) { window_ = window; }
-    HWND GetWindow() const { return window_; }
 
     bool HasMethod(NPIdentifier name) override;
     bool Invoke(NPIdentifier name, const NPVariant* args, uint32_t argCount, NPVariant* result) override;
