@@ -137,20 +137,6 @@ CString CString::Mid(int first, int count) const {
     return CString(text_.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
 }
 
-CString& CString::MakeUpper() { return FoldCase(true); }
-
-CString& CString::MakeLower() { return FoldCase(false); }
-
-CString& CString::FoldCase(bool upper) {
-    for (int i = 0; i < GetLength(); i = NextChar(i)) {
-        const int length = NextChar(i) - i;
-        char folded[2];
-        FoldChar(text_.c_str() + i, length, upper, folded);
-        text_.replace(static_cast<size_t>(i), static_cast<size_t>(length), folded, static_cast<size_t>(length));
-    }
-    return *this;
-}
-
 CString& CString::Trim() { return TrimRight().TrimLeft(); }
 
 CString& CString::TrimLeft() {
@@ -212,19 +198,6 @@ int CString::Replace(char oldChar, char newChar) {
     return count;
 }
 
-int CString::Delete(int index, int count) {
-    if (index < 0) index = 0;
-    if (count > 0 && index < GetLength()) text_.erase(static_cast<size_t>(index), static_cast<size_t>(count));
-    return GetLength();
-}
-
-int CString::Insert(int index, const char* text) {
-    if (index < 0) index = 0;
-    if (index > GetLength()) index = GetLength();
-    if (text) text_.insert(static_cast<size_t>(index), text);
-    return GetLength();
-}
-
 void CString::Format(const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -244,15 +217,6 @@ void CString::FormatV(const char* format, va_list args) {
     std::vector<char> buffer(static_cast<size_t>(length) + 1);
     std::vsnprintf(buffer.data(), buffer.size(), format, args);
     text_.assign(buffer.data(), static_cast<size_t>(length));
-}
-
-void CString::AppendFormat(const char* format, ...) {
-    CString more;
-    va_list args;
-    va_start(args, format);
-    more.FormatV(format, args);
-    va_end(args);
-    text_ += more.text_;
 }
 
 char* CString::GetBuffer(int minLength) {

@@ -20,7 +20,6 @@ public:
     void Empty() { text_.clear(); }
     char GetAt(int index) const { return text_.at(static_cast<size_t>(index)); }
     char operator[](int index) const { return GetAt(index); }
-    void SetAt(int index, char ch) { text_.at(static_cast<size_t>(index)) = ch; }
     const char* GetString() const { return text_.c_str(); }
     operator const char*() const { return text_.c_str(); }
 
@@ -44,20 +43,15 @@ public:
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
 
-    CString& MakeUpper();
-    CString& MakeLower();
     CString& Trim();
     CString& TrimLeft();
     CString& TrimRight();
     CString& Trim(char target);
     int Replace(const char* oldText, const char* newText);
     int Replace(char oldChar, char newChar);
-    int Delete(int index, int count = 1);
-    int Insert(int index, const char* text);
 
     void Format(const char* format, ...) QUILLET_PRINTF(2, 3);
     void FormatV(const char* format, va_list args) QUILLET_PRINTF(2, 0);
-    void AppendFormat(const char* format, ...) QUILLET_PRINTF(2, 3);
 
     // Direct access for system calls that fill a buffer: the text holds at least minLength bytes
     // until ReleaseBuffer, which cuts it at the given length or at its first NUL.
@@ -68,7 +62,6 @@ private:
     explicit CString(std::string text) : text_(std::move(text)) {}
     // Index of the character after the one at index: 2 for a lead byte that has a trail byte.
     int NextChar(int index) const;
-    CString& FoldCase(bool upper);
 
     std::string text_;
     friend CString operator+(const CString& a, const CString& b);

@@ -8,7 +8,6 @@
 class CStringArray {
 public:
     int GetSize() const { return static_cast<int>(items_.size()); }
-    int GetCount() const { return GetSize(); }
     const CString& GetAt(int index) const { return items_.at(static_cast<size_t>(index)); }
     const CString& operator[](int index) const { return GetAt(index); }
     int Add(const CString& item) {

@@ -6,11 +6,8 @@ CFile::~CFile() {
 
 BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
     Close();
-    DWORD access = GENERIC_READ;
-    if ((flags & 3) == modeWrite) access = GENERIC_WRITE;
-    if ((flags & 3) == modeReadWrite) access = GENERIC_READ | GENERIC_WRITE;
-    DWORD disposition = OPEN_EXISTING;
-    if (flags & modeCreate) disposition = (flags & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
+    const DWORD access = (flags & modeWrite) ? GENERIC_WRITE : GENERIC_READ;
+    const DWORD disposition = (flags & modeCreate) ? CREATE_ALWAYS : OPEN_EXISTING;
     m_hFile = CreateFileA(path, access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (m_hFile == INVALID_HANDLE_VALUE) {
         if (error) error->m_lOsError = GetLastError();

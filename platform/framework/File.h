@@ -10,9 +10,7 @@ public:
     enum OpenFlags : UINT {
         modeRead = 0x0000,
         modeWrite = 0x0001,
-        modeReadWrite = 0x0002,
         modeCreate = 0x1000,
-        modeNoTruncate = 0x2000,
         typeBinary = 0x8000,
     };
 
