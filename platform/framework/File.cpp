@@ -1,5 +1,14 @@
 #include "File.h"
 
+namespace {
+
+bool IsReadOnly(const char* path) {
+    const DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+}  // namespace
+
 CFile::~CFile() {
     if (m_hFile != INVALID_HANDLE_VALUE) CloseHandle(m_hFile);
 }
@@ -8,6 +17,12 @@ BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
     Close();
     const DWORD access = (flags & modeWrite) ? GENERIC_WRITE : GENERIC_READ;
     const DWORD disposition = (flags & modeCreate) ? CREATE_ALWAYS : OPEN_EXISTING;
+    // Windows refuses to write a read-only file to everyone; Wine run as root would not.
+    if ((flags & modeWrite) && IsReadOnly(path)) {
+        if (error) error->m_lOsError = ERROR_ACCESS_DENIED;
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     m_hFile = CreateFileA(path, access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (m_hFile == INVALID_HANDLE_VALUE) {
         if (error) error->m_lOsError = GetLastError();

@@ -1,4 +1,5 @@
 // A file opened through CreateFileA. No sharing mode is offered: every open denies other handles.
+// A read-only file opens for reading only, as on Windows.
 #pragma once
 
 #include <windows.h>

@@ -51,6 +51,9 @@ int CLog::WriteLine(const char* text) {
     CString line;
     line.Format("%s\t%s\r\n", now.Format("%H:%M:%S").GetString(), text ? text : "");
 
+    // Windows refuses to append to a read-only file; Wine run as root would not.
+    const DWORD attributes = GetFileAttributesA(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return 0;
     const std::unique_ptr<FILE, FileCloser> file(fopen(path, "a+t"));
     if (file) fwrite(line.GetString(), 1, static_cast<size_t>(line.GetLength()), file.get());
     return 0;

@@ -106,9 +106,72 @@ FILETIME ModifiedOf(const unz_file_info64& info) {
     return utc;
 }
 
-HANDLE CreateForWriting(const char* path, DWORD attributes) {
-    return CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, attributes, nullptr);
-}
+// An entry's bytes in a file of their own beside the target, in the same folder, so that an
+// existing target keeps its old content until the whole entry has been read and checked. A target
+// that does not exist yet is written in place, since there is nothing to keep and a move costs
+// more than the write. The file is removed unless it was committed.
+class PendingFile {
+public:
+    explicit PendingFile(const char* target) : target_(target), file_(INVALID_HANDLE_VALUE) {
+        const CString folder = FolderOf(target, false);
+        file_.reset(Create());
+        // Folders are made only when missing: looking for them costs more than the file itself.
+        if (!file_.valid() && GetLastError() == ERROR_PATH_NOT_FOUND && CGlobal::CreateDirectories(folder)) {
+            file_.reset(Create());
+        }
+    }
+    ~PendingFile() {
+        file_.reset(INVALID_HANDLE_VALUE);
+        if (pending_.IsEmpty()) return;
+        // It may already carry the entry's read-only attribute.
+        SetFileAttributesA(pending_, FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(pending_);
+    }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    bool valid() const { return file_.valid(); }
+    HANDLE get() const { return file_.get(); }
+    // Closes the file and, when it lies beside the target, moves it over the target.
+    bool Commit() {
+        file_.reset(INVALID_HANDLE_VALUE);
+        if (!inPlace_ && !MoveFileExA(pending_, target_, MOVEFILE_REPLACE_EXISTING)) return false;
+        pending_.Empty();
+        return true;
+    }
+
+private:
+    HANDLE Create() {
+        inPlace_ = true;
+        pending_ = target_;
+        HANDLE file = CreateFileA(target_, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) return file;
+        pending_.Empty();
+        if (GetLastError() != ERROR_FILE_EXISTS) return file;
+        inPlace_ = false;
+        return CreateBeside(FolderOf(target_, false));
+    }
+
+    // A name that no other extraction, in this process or another, uses at the same time.
+    HANDLE CreateBeside(const CString& folder) {
+        static LONG counter = 0;
+        const int kAttempts = 8;
+        HANDLE file = INVALID_HANDLE_VALUE;
+        for (int attempt = 0; attempt < kAttempts && file == INVALID_HANDLE_VALUE; ++attempt) {
+            pending_.Format("%s~%lX-%lX.tmp", folder.GetString(), GetCurrentProcessId(),
+                            static_cast<unsigned long>(InterlockedIncrement(&counter)));
+            file = CreateFileA(pending_, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+        }
+        if (file == INVALID_HANDLE_VALUE) pending_.Empty();
+        return file;
+    }
+
+    const char* target_;
+    bool inPlace_ = false;
+    CString pending_;  // empty when there is no file to remove
+    ScopedHandle file_;
+};
 
 bool IsFolderEntry(const ZipItem& item) {
     int length = item.name.GetLength();
@@ -209,23 +272,20 @@ unsigned ZipArchive::UnzipItem(int index, const char* path) {
     if (IsFolderEntry(item)) return CGlobal::CreateDirectories(FolderOf(path, true)) ? zipOk : zipNoFile;
     DWORD attributes = item.attributes & ~FILE_ATTRIBUTE_DIRECTORY;
     if (!attributes) attributes = FILE_ATTRIBUTE_NORMAL;
-    ScopedHandle file(CreateForWriting(path, attributes));
-    // Folders are made only when missing: looking for them costs more than the file itself.
-    if (!file.valid() && GetLastError() == ERROR_PATH_NOT_FOUND &&
-        CGlobal::CreateDirectories(FolderOf(path, false))) {
-        file.reset(CreateForWriting(path, attributes));
-    }
+    PendingFile file(path);
     if (!file.valid()) return zipNoFile;
     if (item.encrypted) return zipPassword;
     unsigned written = WriteCurrentTo(file.get());
     if (written != zipOk) return written;
-    // One call for both: an overwritten file may keep its old attributes (a read-only one among
-    // them) where the system does not replace them.
+    // Set last, on the handle: a read-only attribute would bar the writing above.
     FILE_BASIC_INFO basic{};
     basic.LastWriteTime.LowPart = item.modified.dwLowDateTime;
     basic.LastWriteTime.HighPart = static_cast<LONG>(item.modified.dwHighDateTime);
     basic.FileAttributes = attributes;
-    return SetFileInformationByHandle(file.get(), FileBasicInfo, &basic, sizeof basic) ? zipOk : zipWriteError;
+    if (!SetFileInformationByHandle(file.get(), FileBasicInfo, &basic, sizeof basic)) return zipWriteError;
+    // A target that cannot be replaced (read-only, in use, a folder) fails as one that cannot be
+    // created.
+    return file.Commit() ? zipOk : zipNoFile;
 }
 
 unsigned ZipArchive::WriteCurrentTo(HANDLE file) {

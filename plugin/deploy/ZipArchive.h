@@ -54,8 +54,9 @@ public:
     unsigned GetItem(int index, ZipItem* item);
     // Makes the missing folders of path, then writes the file (created or overwritten, with the
     // entry's attributes and modification time) or, for a folder entry, the folder itself.
-    // The file is created before the entry is read: for an encrypted entry (zipPassword) or a
-    // damaged one (zipCorrupt: bad data or a wrong CRC) it stays as far as it was written.
+    // The entry is written beside path and moved there only once it was read whole and its CRC
+    // checked: for an encrypted entry (zipPassword), a damaged one (zipCorrupt: bad data or a
+    // wrong CRC) or a target that cannot be replaced (zipNoFile) path keeps what it held.
     unsigned UnzipItem(int index, const char* path);
     void Close();
 

@@ -195,6 +195,14 @@ TEST_F(DownloadHttpFile, HttpsNeedsACertificateThatValidates) {
     EXPECT_EQ(Target(), "over tls");
 }
 
+TEST_F(DownloadHttpFile, HttpsFollowsRedirectsByItself) {
+    space_.Put("/g", "redirect target");
+    space_.PutStatus("/f", 302, "Location: " + space_.HttpsUrl("/g") + "\r\n", "found");
+    EXPECT_EQ(Download(space_.HttpsUrl("/f")), 1);
+    EXPECT_EQ(Target(), "redirect target");
+    EXPECT_EQ(space_.Requests().size(), 2u);
+}
+
 TEST_F(DownloadHttpFile, TargetThatCannotBeWrittenGivesMinusFour) {
     space_.Put("/f", "new");
     EXPECT_EQ(CGlobal::DownloadHttpFile(space_.Url("/f").c_str(), (dir_ + "\\missing\\file.bin").c_str()), -4);

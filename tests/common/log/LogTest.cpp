@@ -141,7 +141,7 @@ TEST_F(LogTest, AFolderNamedLikeTheSwitchFileLeavesLoggingOff) {
     EXPECT_FALSE(Exists(folder_ + "\\NP.log"));
 }
 
-TEST_F(LogTest, ALockedLogFileLosesTheEntryAndNothingElse) {
+TEST_F(LogTest, ALockedOrReadOnlyLogFileLosesTheEntryAndNothingElse) {
     SwitchOn();
     const std::string file = folder_ + "\\NP.log";
     CLog log("NP");
@@ -151,6 +151,12 @@ TEST_F(LogTest, ALockedLogFileLosesTheEntryAndNothingElse) {
     EXPECT_EQ(log.WriteLine("lost"), 0);
     EXPECT_EQ(log.Log("%s", "lost"), 0);
     CloseHandle(held);
+
+    ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(log.WriteLine("lost"), 0);
+    EXPECT_EQ(log.Log("%s", "lost"), 0);
+    ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL));
+
     log.WriteLine("last");
     EXPECT_EQ(Entries(ReadBytes(file)), (List{"first", "last"}));
 }

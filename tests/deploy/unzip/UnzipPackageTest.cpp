@@ -120,6 +120,7 @@ TEST_F(UnzipPackageTest, ThirdOfFiveEntriesFailingStopsTheWalk) {
                    "UnzipItem error:512, index:2, src file:" + archive + ", des file:" + third};
     EXPECT_EQ(expected, LogTexts());
     EXPECT_EQ("in use", testfiles::ReadBytes(third));
+    EXPECT_EQ(Lines{"three.txt"}, unziptest::FolderNames(dest_ + "\\sub"));
 
     // A file where the entry's folder should be: nothing to clear.
     dest_ = testfiles::ScratchDir();
@@ -136,23 +137,40 @@ TEST_F(UnzipPackageTest, ThirdOfFiveEntriesFailingStopsTheWalk) {
     EXPECT_FALSE(testfiles::Exists(dest_ + "\\five.txt"));
 }
 
-TEST_F(UnzipPackageTest, DamagedOrEncryptedEntryFailsTwice) {
-    const struct {
-        const char* archive;
-        const char* entry;
-        int code;
-    } cases[] = {
-        {"damaged_data.bin", "data.dll", 0x700},
-        {"damaged_crc.bin", "crc.dll", 0x700},
-        {"encrypted.bin", "locked.dll", 0x1000},
-    };
-    for (const auto& c : cases) {
+const struct BadEntry {
+    const char* archive;
+    const char* entry;
+    int code;
+} kBadEntries[] = {
+    {"damaged_data.bin", "data.dll", 0x700},
+    {"damaged_crc.bin", "crc.dll", 0x700},
+    {"encrypted.bin", "locked.dll", 0x1000},
+};
+
+// The entry never reaches a new target, so there are no attributes to clear.
+TEST_F(UnzipPackageTest, DamagedOrEncryptedEntryMakesNoFile) {
+    for (const BadEntry& c : kBadEntries) {
         unziptest::StartWithLogging();
+        EXPECT_EQ(-1, UnzipPackage(ArchivePath(c.archive).c_str(), dest_.c_str())) << c.archive;
+        EXPECT_EQ(Lines{"SetFileAttributes error:2, file:" + dest_ + "\\" + c.entry}, LogTexts()) << c.archive;
+        EXPECT_EQ(Lines{}, unziptest::FolderNames(dest_)) << c.archive;
+    }
+}
+
+TEST_F(UnzipPackageTest, DamagedOrEncryptedEntryKeepsTheInstalledFile) {
+    const std::string earlier = "a working earlier version";
+    for (const BadEntry& c : kBadEntries) {
+        unziptest::StartWithLogging();
+        dest_ = testfiles::ScratchDir();
         std::string archive = ArchivePath(c.archive);
+        std::string installed = dest_ + "\\" + c.entry;
+        testfiles::WriteBytes(installed, earlier);
         EXPECT_EQ(-1, UnzipPackage(archive.c_str(), dest_.c_str())) << c.archive;
         std::string line = "UnzipItem error:" + std::to_string(c.code) + ", index:0, src file:" + archive +
-                           ", des file:" + dest_ + "\\" + c.entry;
+                           ", des file:" + installed;
         EXPECT_EQ(Lines{line}, LogTexts()) << c.archive;
+        EXPECT_EQ(earlier, testfiles::ReadBytes(installed)) << c.archive;
+        EXPECT_EQ(Lines{c.entry}, unziptest::FolderNames(dest_)) << c.archive;
     }
 }
 

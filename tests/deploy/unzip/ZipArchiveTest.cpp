@@ -134,13 +134,17 @@ TEST(ZipArchive, UnzipItemReportsDamagedAndLockedEntries) {
         {"damaged_crc.bin", zipCorrupt},   // all bytes read, the CRC is wrong
         {"encrypted.bin", zipPassword},
     };
-    std::string dir = testfiles::ScratchDir();
     for (const auto& c : cases) {
+        std::string dir = testfiles::ScratchDir();
+        std::string installed = dir + "\\installed.dll";
+        testfiles::WriteBytes(installed, "earlier version");
         ZipArchive archive;
         ASSERT_EQ(zipOk, archive.Open(ArchivePath(c.archive).c_str(), ""));
-        std::string target = dir + "\\" + c.archive;
-        EXPECT_EQ(c.result, archive.UnzipItem(0, target.c_str())) << c.archive;
-        EXPECT_TRUE(testfiles::Exists(target)) << c.archive;
+        EXPECT_EQ(c.result, archive.UnzipItem(0, (dir + "\\new.dll").c_str())) << c.archive;
+        EXPECT_EQ(c.result, archive.UnzipItem(0, installed.c_str())) << c.archive;
+        EXPECT_EQ("earlier version", testfiles::ReadBytes(installed)) << c.archive;
+        // No new target and nothing left beside the targets.
+        EXPECT_EQ(std::vector<std::string>{"installed.dll"}, unziptest::FolderNames(dir)) << c.archive;
     }
 }
 
@@ -150,9 +154,11 @@ TEST(ZipArchive, UnzipItemFailsWhereNoFileCanBeMade) {
     ZipArchive archive;
     ASSERT_EQ(zipOk, archive.Open(ArchivePath("core.bin").c_str(), ""));
     EXPECT_EQ(zipNoFile, archive.UnzipItem(1, (dir + "\\plainfile\\a.xml").c_str()));
-    EXPECT_EQ(zipNoFile, archive.UnzipItem(1, dir.c_str()));  // a folder stands there
+    CreateDirectoryA((dir + "\\folder").c_str(), nullptr);
+    EXPECT_EQ(zipNoFile, archive.UnzipItem(1, (dir + "\\folder").c_str()));  // a folder stands there
     EXPECT_EQ(zipBadArguments, archive.UnzipItem(1, ""));
     EXPECT_EQ("in the way", testfiles::ReadBytes(dir + "\\plainfile"));
+    EXPECT_EQ((std::vector<std::string>{"folder", "plainfile"}), unziptest::FolderNames(dir));
 }
 
 TEST(ZipArchive, DamagedDirectoryRecordEndsTheItems) {

@@ -32,10 +32,10 @@ TEST_F(ProfileFiles, IsFileWritableResetsTheAttributesOnceAfterAFailedOpen) {
     testfiles::WriteBytes(path, "old");
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
     EXPECT_EQ(IsFileWritable(path.c_str()), 1);
+    EXPECT_EQ(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
     EXPECT_EQ(testfiles::ReadBytes(path), "old");  // opened without truncation
 
-    // A handle without sharing makes both opens fail (Wine lets root open a read-only file, so
-    // this is how the reset between them shows here).
+    // A handle without sharing makes both opens fail; the reset between them stays.
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
     HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);

@@ -60,3 +60,20 @@ TEST(CFile, AFailedWriteThrowsTheSystemError) {
     }
     EXPECT_EQ(code, static_cast<DWORD>(ERROR_ACCESS_DENIED));
 }
+
+TEST(CFile, AReadOnlyFileOpensForReadingOnly) {
+    const std::string path = testfiles::ScratchDir() + "\\f.bin";
+    testfiles::WriteBytes(path, "kept");
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    for (UINT flags : {UINT(CFile::modeWrite), UINT(CFile::modeCreate | CFile::modeWrite)}) {
+        CFileException error(0);
+        CFile file;
+        EXPECT_FALSE(file.Open(path.c_str(), flags, &error)) << flags;
+        EXPECT_EQ(error.m_lOsError, static_cast<DWORD>(ERROR_ACCESS_DENIED)) << flags;
+    }
+    CFile reader;
+    EXPECT_TRUE(reader.Open(path.c_str(), CFile::modeRead));
+    reader.Close();
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(testfiles::ReadBytes(path), "kept");
+}
