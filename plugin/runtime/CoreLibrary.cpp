@@ -61,6 +61,20 @@ CString CorePath() {
     return path;
 }
 
+// The name under which LoadLibraryA maps the very file that CreateFileA opens for path: the full
+// path, since a relative one is searched for elsewhere, and a trailing "." for a name without
+// extension, which LoadLibraryA would otherwise complete with ".dll".
+CString LoadableName(const CString& path) {
+    DWORD size = GetFullPathNameA(path, 0, nullptr, nullptr);
+    if (size == 0) return path;
+    CString full;
+    DWORD length = GetFullPathNameA(path, size, full.GetBuffer(static_cast<int>(size)), nullptr);
+    full.ReleaseBuffer(length < size ? static_cast<int>(length) : 0);
+    if (full.IsEmpty()) return path;
+    if (full.Find('.', full.ReverseFind('\\') + 1) < 0) full += ".";
+    return full;
+}
+
 }  // namespace
 
 CCoreLibrary::~CCoreLibrary() { UnloadCoreLibrary(); }
@@ -74,14 +88,15 @@ int CCoreLibrary::LoadCoreLibrary() {
         log.Log("core file is not exist:%s", path.GetString());
         return 1;
     }
+    const CString file = LoadableName(path);
     // Held until LoadLibraryA has mapped the file, so nobody rewrites it in between.
-    CCoreSignature signature(path);
+    CCoreSignature signature(file);
     CString refusal;
     if (!signature.Verify(refusal)) {
         log.Log("Core Library Signature Refused:%s, file:%s", refusal.GetString(), path.GetString());
         return 2;
     }
-    module_ = LoadLibraryA(path);
+    module_ = LoadLibraryA(file);
     if (!module_) {
         DWORD error = GetLastError();
         log.Log("LoadLibrary Eror:%d, file:%s", static_cast<int>(error), path.GetString());

@@ -38,7 +38,9 @@ void ShowSetupToolNeeded() { CGlobal::ShowMessage("打印组件需要更新, 请
 CPlugin::CPlugin(NPP npp, int16_t argc, char* argn[], char* argv[]) : npp_(npp) {
     CoInitialize(nullptr);
     AfxEnableControlContainer();
-    for (int i = 0; i < argc; ++i) {
+    // A count without the arrays behind it reads no attribute.
+    const int count = (argn != nullptr && argv != nullptr) ? argc : 0;
+    for (int i = 0; i < count; ++i) {
         if (argn[i] == nullptr || argv[i] == nullptr) continue;
         if (strcmp(argn[i], "BillState") == 0) {
             billState_ = atoi(argv[i]);

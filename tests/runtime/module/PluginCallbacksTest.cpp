@@ -62,6 +62,24 @@ TEST_F(PluginCallbacks, NppWithoutInstance) {
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// A count without the arrays behind it: no attribute is read, the instance is made all the same.
+TEST_F(PluginCallbacks, NewWithACountButNoAttributeArrays) {
+    char mime[] = "application/npQuillet";
+    char name[] = "BillType";
+    char* names[] = {name, name};
+    const struct {
+        char** argn;
+        char** argv;
+    } cases[] = {{nullptr, nullptr}, {names, nullptr}, {nullptr, names}};
+    for (const auto& c : cases) {
+        NPP_t npp = {};
+        EXPECT_EQ(NPERR_NO_ERROR, funcs.newp(mime, &npp, NP_EMBED, 2, c.argn, c.argv, nullptr));
+        EXPECT_NE(nullptr, npp.pdata);
+        EXPECT_EQ(NPERR_NO_ERROR, funcs.destroy(&npp, nullptr));
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(PluginCallbacks, GetValueAnswersNameDescriptionAndScriptableObject) {
     Instance* embed = host.New({{"BillType", "3"}});
     ASSERT_EQ(NPERR_NO_ERROR, embed->NewResult());

@@ -71,4 +71,16 @@ TEST_F(CoreSignatureTest, DebugTxtPathIsCheckedToo) {
               LogTexts("").back());
 }
 
+// LoadLibraryA adds ".dll" to a name without extension: the file checked must be the file loaded.
+TEST_F(CoreSignatureTest, NameWithoutExtensionLoadsTheCheckedFileNotItsDllNamesake) {
+    const std::string signedCopy = coreFolder_ + "\\other\\TQuilletCore";
+    InstallCore(kRefused + "\\unsigned\\TQuilletCore.dll", coreFolder_ + "\\other");
+    ASSERT_TRUE(CopyFileA((std::string(FAKE_CORE_VARIANTS) + "\\full\\TQuilletCore.dll").c_str(), signedCopy.c_str(),
+                          FALSE));
+    WriteDebugTxt(signedCopy);
+    EXPECT_EQ(0, core_.LoadCoreLibrary());
+    EXPECT_EQ(nullptr, GetModuleHandleA((signedCopy + ".dll").c_str()));
+    core_.UnloadCoreLibrary();
+}
+
 }  // namespace
