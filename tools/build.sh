@@ -7,7 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$top/build"
 echo
-echo "built: $top/build/bin/npQuillet.dll"
+echo "built: $top/build/bin/npQuillet.dll and $top/build/bin/Uplatch.exe"
 echo
 echo "The main road, in a fresh Wine prefix:"
 cd "$top/build"

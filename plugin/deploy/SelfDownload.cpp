@@ -1,0 +1,90 @@
+#include "SelfDownload.h"
+
+#include <windows.h>
+
+#include "Global.h"
+#include "Log.h"
+#include "ServerUpdate.h"
+#include "UpdateFolders.h"
+#include "UpdateRules.h"
+
+namespace {
+
+const char kSelfName[] = "npQuillet.dll";
+
+void LogDownloadError(CLog& log, const CString& url, const CString& localPath, int result) {
+    log.Log("down load html file error. url:%s, local:%s, error:%d", url.GetString(),
+            localPath.GetString(), result);
+}
+
+// A core that a browser holds loaded is only reported; the self download goes on regardless.
+void ReportLockedCore(CLog& log) {
+    CString core;
+    core.Format("%s\\TQuillet\\TQuilletCore.dll", CGlobal::GetAppDataDir().GetString());
+    if (CGlobal::FileExists(core) && !IsFileWritable(core)) {
+        log.Log("File is readonly :%s", core.GetString());
+        log.Log("DownMySelf End");
+    }
+}
+
+// Deletes an earlier download, read-only or not; false when it is still there.
+bool RemoveOldFile(const CString& path) {
+    DeleteFileA(path);
+    if (!CGlobal::FileExists(path)) return true;
+    SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(path);
+    return !CGlobal::FileExists(path);
+}
+
+int Fetch(const CString& baseUrl, const CString& folder, CString& path, CLog& log) {
+    CString listUrl;
+    listUrl.Format("%s/Config.inf", baseUrl.GetString());
+    CString list;
+    list.Format("%s\\Config.inf", folder.GetString());
+    DeleteFileA(list);
+    const int listResult = CGlobal::DownloadHttpFile(listUrl, list);
+    if (listResult != 1) {
+        LogDownloadError(log, listUrl, list, listResult);
+        return sdrError;
+    }
+
+    const CString serverVer = ReadIniString(kSelfName, "Ver", list);
+    const CString ownVer = CGlobal::GetModuleVersion();
+    log.Log("section:%s, LocalVer:%s, ServerVer:%s", kSelfName, ownVer.GetString(), serverVer.GetString());
+    if (IsLocalVersionCurrent(ownVer, serverVer)) {
+        log.Log("%s new ver not upgrade", kSelfName);
+        return sdrNotNewer;
+    }
+
+    CString url;
+    url.Format("%s/%s", baseUrl.GetString(), kSelfName);
+    path.Format("%s\\%s", folder.GetString(), kSelfName);
+    if (!RemoveOldFile(path)) {
+        log.Log("file is no can delete, file:%s", path.GetString());
+        return sdrError;
+    }
+    int result = CGlobal::DownloadHttpFile(url, path);
+    if (result != 1) result = CGlobal::DownloadHttpFile(url, path);
+    if (result != 1) {
+        LogDownloadError(log, url, path, result);
+        return sdrError;
+    }
+    if (!CGlobal::FileExists(path)) {
+        log.Log("downed url:%s, but file[%s] no Exist", url.GetString(), path.GetString());
+        return sdrError;
+    }
+    return sdrDownloaded;
+}
+
+}  // namespace
+
+int DownMySelf(const char* baseUrl, CString& path) {
+    CLog log("");
+    const CString base(baseUrl);
+    log.Log("DownMySelf Begin");
+    log.Log("url is : %s.", base.GetString());
+    ReportLockedCore(log);
+    const int result = Fetch(base, UpgradeFolder(), path, log);
+    log.Log("DownMySelf End");
+    return result;
+}
