@@ -25,7 +25,7 @@ void CallFDMore(CCoreLibrary* core, const char* const t[kMaxPageTexts], NPVarian
 
 // In the order in which names are matched.
 constexpr PageMethod kPageMethods[] = {
-    {"FD", 2, "FD Function parameters should be two. 201512031544", ShowNotice, CallFD},
+    {"FD", 2, "FD Function parameters should be two. 201512031544", ShowNotice, CallFD, true},
     {"FC", 3, "FC Function parameters should be 3. 201512031545", ShowFrameworkBox, CallFC},
     {"FC2", 4, "FC2 方法参数个数必须为4 201512031550", ShowNotice, CallFCMore},
     {"FC3", 5, "FC3 方法参数个数必须为5  201512031551", ShowNotice, CallFCMore},

@@ -16,6 +16,7 @@ struct PageMethod {
     const char* countMessage;
     void (*showCountMessage)(const char* text);
     PageMethodCall call;
+    bool servesKeywords = false;  // FD: its keywords are served by the instance (PageKeywords.h)
 };
 
 // The row for name (byte for byte, case-sensitive); null for no method. "FC1" has no row.

@@ -2,9 +2,13 @@
 // core is brought up to date and loaded, and the core's control is created inside the window.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "CoreLibrary.h"
 #include "Framework.h"
 #include "NpapiTypes.h"
+#include "TemplateCache.h"
 
 // The window procedure that the latest init replaced; every shut puts it back on its own window.
 extern WNDPROC SavedWndProc;
@@ -48,9 +52,24 @@ public:
     bool FireEvent(NPVariant v1, NPVariant v2, NPVariant v3, NPVariant v4, NPVariant v5, NPVariant v6,
                    NPVariant v7, NPVariant v8);
 
+    // Template requests carry their mode as notify data; it names the core's command that opens
+    // a delivered template ("OpenFile", "OpenFile2"). A cached template is opened with "OpenFile".
+    static constexpr int kTemplateMode = 1;
+    static constexpr int kTemplate2Mode = 2;
+    CString GetBillType();        // "KOVA", "PRINT", or empty without the core's answer
+    CString GetIdentification();  // the core's answer, or empty
+    // 0 when the cache served the template, else the NPError of the browser request.
+    int DownLoadOpenFile(const char* text, int mode);
+    void StreamAsFile(NPStream* stream, const char* fname);
+    void URLNotify(const char* url, NPReason reason, void* notifyData);
+    // The core's answer to "SaveFile"; 1: saved and handed to the browser for the post.
+    int SaveFile(const char* url);
+
 private:
     // True when NPP_Destroy came meanwhile: init in progress is cleared and init is to return.
     bool StopInit();
+    // The cache entry of a template key for the core's identification and bill type.
+    TemplateCache OpenCache(const CString& key);
 
     CWnd wnd_;
     NPP npp_;
@@ -62,4 +81,6 @@ private:
     int billType_ = 0;
     int initInProgress_ = 0;
     bool destroyRequested_ = false;
+    // Template requests under way: the URL as requested and the key that its lookup used.
+    std::multimap<std::string, std::string> pendingKeys_;
 };

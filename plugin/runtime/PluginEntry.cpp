@@ -104,11 +104,16 @@ NPError NPP_DestroyStream(NPP instance, NPStream*, NPReason) {
     return NPERR_NO_ERROR;
 }
 
-// The plug-in requests no template and posts no upload through the browser yet, so no stream or
-// request of its own ends in these two.
-void NPP_StreamAsFile(NPP, NPStream*, const char*) {}
+// Deliveries of templates and the answers to uploads, and the end of each such request.
+void NPP_StreamAsFile(NPP instance, NPStream* stream, const char* fname) {
+    if (!instance || !InstanceOf(instance)) return;
+    InstanceOf(instance)->StreamAsFile(stream, fname);
+}
 
-void NPP_URLNotify(NPP, const char*, NPReason, void*) {}
+void NPP_URLNotify(NPP instance, const char* url, NPReason reason, void* notifyData) {
+    if (!instance || !InstanceOf(instance)) return;
+    InstanceOf(instance)->URLNotify(url, reason, notifyData);
+}
 
 void NPP_Print(NPP, NPPrint*) {}
 

@@ -6,6 +6,7 @@
 #include "ArgText.h"
 #include "BrowserFuncs.h"
 #include "Global.h"
+#include "PageKeywords.h"
 #include "PageMethods.h"
 #include "Plugin.h"
 #include "VariantToText.h"
@@ -60,6 +61,8 @@ bool ScriptablePluginObject::Invoke(NPIdentifier name, const NPVariant* args, ui
         VariantToText(args[i], &argTexts[i]);
         texts[i] = argTexts[i].GetData();
     }
+    bool answer = true;
+    if (method->servesKeywords && ServeFdKeyword(plugin, texts[0], texts[1], result, &answer)) return answer;
     method->call(plugin->GetCore(), texts, result);
     return true;
 }

@@ -170,8 +170,16 @@ std::string Download(const CoreCallbacks& callbacks, const std::string& args) {
     return std::to_string(callbacks.downloadCallback(callbacks.context, FromUtf8(parts[0]).c_str(), forced));
 }
 
+// "@write text": the text goes into the file that data names; "1" when it was written, else "0".
+std::string Write(const wchar_t* path, const std::string& text) {
+    FILE* file = path ? _wfopen(path, L"wb") : nullptr;
+    if (!file) return "0";
+    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written ? "1" : "0";
+}
+
 // Answers stay valid until the next call, as the plug-in copies them at once.
-const wchar_t* Answer(CoreCtrlHandle ctrl, const wchar_t* name) {
+const wchar_t* Answer(CoreCtrlHandle ctrl, const wchar_t* name, const wchar_t* data = nullptr) {
     static std::wstring answer;
     Script script = Lookup(name ? name : L"");
     if (!script.found || script.null) return nullptr;
@@ -183,6 +191,7 @@ const wchar_t* Answer(CoreCtrlHandle ctrl, const wchar_t* name) {
         return nullptr;
     }
     if (text.rfind("@download ", 0) == 0) text = Download(callbacks, text.substr(10));
+    else if (text.rfind("@write ", 0) == 0) text = Write(data, text.substr(7));
     answer = FromUtf8(text);
     return answer.c_str();
 }
@@ -222,7 +231,7 @@ FAKE_CORE_EXPORT int __cdecl DropCartelaCtrl(CoreCtrlHandle ctrl) {
 #ifndef FAKE_CORE_WITHOUT_FD
 FAKE_CORE_EXPORT const wchar_t* __cdecl FD(CoreCtrlHandle ctrl, const wchar_t* name, const wchar_t* data) {
     JournalCall("FD", ctrl, {name, data});
-    return Answer(ctrl, name);
+    return Answer(ctrl, name, data);
 }
 #endif
 

@@ -9,7 +9,9 @@
 // Answers by name, for FD, FC, FDMore and FCMore alike: a scripted answer is the text, or null;
 // "@event t1|t2|v1|...|v6" fires the event callback and answers null (values "i:42", "s:text",
 // "b:1", "d:1.5", "n" for VT_NULL, else VT_EMPTY; a text "(null)" is a null pointer);
-// "@download files|forced" calls the download callback and answers its result in decimal.
+// "@download files|forced" calls the download callback and answers its result in decimal;
+// "@write text" (FD only) writes the text into the file that the call's data names and answers
+// "1", or "0" when the file cannot be written.
 // An unscripted name answers null. "CreateCartelaCtrl2" scripted as "fail" makes no control.
 #pragma once
 

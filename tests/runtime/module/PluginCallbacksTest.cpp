@@ -58,6 +58,10 @@ TEST_F(PluginCallbacks, NppWithoutInstance) {
     EXPECT_EQ(NPERR_GENERIC_ERROR, funcs.getvalue(&npp, NPPVpluginNameString, &text));
     EXPECT_EQ(nullptr, text);
     EXPECT_EQ(0, funcs.event(&npp, &event));
+    NPStream stream = {};
+    stream.notifyData = reinterpret_cast<void*>(1);
+    funcs.asfile(&npp, &stream, "C:\\x.bof");
+    funcs.urlnotify(&npp, "http://127.0.0.1/x", NPRES_DONE, reinterpret_cast<void*>(1));
     EXPECT_EQ(NPERR_NO_ERROR, funcs.destroy(&npp, nullptr));
     EXPECT_TRUE(boxes.Boxes().empty());
 }

@@ -16,6 +16,11 @@ std::vector<ScriptValue> Texts(size_t count) {
     return args;
 }
 
+// The browser's allocator, refusing while refuseMemory is set.
+NPN_MemAllocProcPtr browserAlloc = nullptr;
+bool refuseMemory = false;
+void* RefusingAlloc(uint32_t size) { return refuseMemory ? nullptr : browserAlloc(size); }
+
 class ScriptingTest : public PluginTestBed {
 protected:
     void SetUp() override {
@@ -164,12 +169,45 @@ TEST_F(ScriptingTest, CoreAnswersReachThePageAsUtf8) {
     EXPECT_EQ(0u, host_->Memory().live);
 }
 
-TEST_F(ScriptingTest, KeywordsOfFdGoToTheCoreLikeAnyCommand) {
-    embed_->Call("FD", {ScriptValue::String("download"), ScriptValue::String("http://127.0.0.1:1/t.bof")});
-    embed_->Call("FD", {ScriptValue::String("UPLOAD"), ScriptValue::String("http://127.0.0.1:1/up")});
-    EXPECT_EQ((Lines{"FD ctrl \"download\" \"http://127.0.0.1:1/t.bof\"", "FD ctrl \"UPLOAD\" \"http://127.0.0.1:1/up\""}),
-              Journal());
-    EXPECT_TRUE(host_->Requests().empty());
+// The keywords ignore the case of ASCII letters only; their number reaches the page as text.
+TEST_F(ScriptingTest, KeywordsOfFdAreServedByThePlugInNotTheCore) {
+    Script({{"SaveFile", std::string("-12")}});
+    const ScriptValue url = ScriptValue::String("/t.bof");
+    EXPECT_EQ(ScriptValue::String("0"), embed_->Call("FD", {ScriptValue::String("download"), url}));
+    host_->AnswerRequests(NPERR_INCOMPATIBLE_VERSION_ERROR);
+    EXPECT_EQ(ScriptValue::String("8"), embed_->Call("FD", {ScriptValue::String("dOWNLOAD2"), url}));
+    EXPECT_EQ(ScriptValue::String("-12"), embed_->Call("FD", {ScriptValue::String("UPLOAD"), url}));
+    ASSERT_EQ(2u, host_->Requests().size());
+    EXPECT_EQ(reinterpret_cast<void*>(1), host_->Requests()[0].notifyData);
+    EXPECT_EQ(reinterpret_cast<void*>(2), host_->Requests()[1].notifyData);
+    Lines journal = Journal();
+    ASSERT_EQ(1u, journal.size());
+    EXPECT_EQ(0u, journal[0].find("FD ctrl \"SaveFile\" ")) << journal[0];
+
+    // Anything else is a command of the core.
+    embed_->Call("FD", {ScriptValue::String("Download "), url});
+    embed_->Call("FD", {ScriptValue::String("Uploads"), url});
+    EXPECT_EQ((Lines{journal[0], "FD ctrl \"Download \" \"/t.bof\"", "FD ctrl \"Uploads\" \"/t.bof\""}), Journal());
+    EXPECT_EQ(2u, host_->Requests().size());
+    EXPECT_EQ(0u, host_->Memory().live);
+}
+
+TEST_F(ScriptingTest, KeywordWithoutBrowserMemoryFailsAfterItsWork) {
+    host_.reset();
+    host_.reset(new browserhost::BrowserHost());
+    host_->Page().script.href = "not a url";
+    browserAlloc = host_->Table().memalloc;
+    host_->Table().memalloc = RefusingAlloc;
+    ASSERT_EQ(NPERR_NO_ERROR, host_->Load(NPQUILLET_DLL));
+    embed_ = Embed();
+    NPVariant result;
+    refuseMemory = true;
+    const ScriptValue keyword = ScriptValue::String("Download"), url = ScriptValue::String("/t.bof");
+    bool ok = InvokeRaw("FD", {keyword.ToVariant(), url.ToVariant()}, &result);
+    refuseMemory = false;
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(NPVariantType_Void, result.type);
+    EXPECT_EQ(1u, host_->Requests().size());
 }
 
 TEST_F(ScriptingTest, NamesWithoutARuleDoNothing) {
