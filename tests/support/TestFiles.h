@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace testfiles {
 
@@ -13,6 +14,8 @@ std::string AppDataDir();   // the roaming application-data folder, no trailing 
 std::string TempDir();      // the temporary folder, with its trailing backslash
 
 void RemoveTree(const std::string& path);
+// The names in a folder (files and folders, without "." and ".."), sorted.
+std::vector<std::string> FolderNames(const std::string& folder);
 bool Exists(const std::string& path);
 std::string ReadBytes(const std::string& path);  // empty when missing
 void WriteBytes(const std::string& path, const std::string& bytes);

@@ -19,19 +19,6 @@ std::string Body(size_t size) {
     return body;
 }
 
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry;
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::string name = entry.cFileName;
-        if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(find, &entry));
-    FindClose(find);
-    return names;
-}
-
 // Answers the credentials dialog: OK with the given user and password, or Cancel.
 void DriveCredentials(MessageBoxCatcher& catcher, int* shown, const char* user, const char* password) {
     catcher.OnOtherDialog([=](HWND dialog) {
@@ -57,7 +44,7 @@ protected:
     int Download(const std::string& url) const { return CGlobal::DownloadHttpFile(url.c_str(), target_.c_str()); }
     // What the target holds, after checking that no partial file was left beside it.
     std::string Target() const {
-        EXPECT_EQ(FilesIn(dir_), std::vector<std::string>{"file.bin"});
+        EXPECT_EQ(testfiles::FolderNames(dir_), std::vector<std::string>{"file.bin"});
         return testfiles::ReadBytes(target_);
     }
 

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -13,20 +12,6 @@ namespace unziptest {
 std::string ArchivePath(const std::string& name) { return std::string(UNZIP_ARCHIVES) + "\\" + name; }
 
 std::string PlainBytes(const std::string& name) { return testfiles::ReadBytes(ArchivePath("plain\\" + name)); }
-
-std::vector<std::string> FolderNames(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::string name = found.cFileName;
-        if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(find, &found));
-    FindClose(find);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 void StartWithLogging() {
     testfiles::ResetQuilletFolders();

@@ -10,7 +10,6 @@ std::string ArchivePath(const std::string& name);  // e.g. ArchivePath("core.bin
 std::string PlainBytes(const std::string& name);   // the bytes an entry was made from
 
 // The names in a folder, sorted, without "." and "..".
-std::vector<std::string> FolderNames(const std::string& folder);
 
 // Fresh plug-in folders with the log switch file in place.
 void StartWithLogging();

@@ -120,7 +120,7 @@ TEST_F(UnzipPackageTest, ThirdOfFiveEntriesFailingStopsTheWalk) {
                    "UnzipItem error:512, index:2, src file:" + archive + ", des file:" + third};
     EXPECT_EQ(expected, LogTexts());
     EXPECT_EQ("in use", testfiles::ReadBytes(third));
-    EXPECT_EQ(Lines{"three.txt"}, unziptest::FolderNames(dest_ + "\\sub"));
+    EXPECT_EQ(Lines{"three.txt"}, testfiles::FolderNames(dest_ + "\\sub"));
 
     // A file where the entry's folder should be: nothing to clear.
     dest_ = testfiles::ScratchDir();
@@ -153,7 +153,7 @@ TEST_F(UnzipPackageTest, DamagedOrEncryptedEntryMakesNoFile) {
         unziptest::StartWithLogging();
         EXPECT_EQ(-1, UnzipPackage(ArchivePath(c.archive).c_str(), dest_.c_str())) << c.archive;
         EXPECT_EQ(Lines{"SetFileAttributes error:2, file:" + dest_ + "\\" + c.entry}, LogTexts()) << c.archive;
-        EXPECT_EQ(Lines{}, unziptest::FolderNames(dest_)) << c.archive;
+        EXPECT_EQ(Lines{}, testfiles::FolderNames(dest_)) << c.archive;
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(UnzipPackageTest, DamagedOrEncryptedEntryKeepsTheInstalledFile) {
                            ", des file:" + installed;
         EXPECT_EQ(Lines{line}, LogTexts()) << c.archive;
         EXPECT_EQ(earlier, testfiles::ReadBytes(installed)) << c.archive;
-        EXPECT_EQ(Lines{c.entry}, unziptest::FolderNames(dest_)) << c.archive;
+        EXPECT_EQ(Lines{c.entry}, testfiles::FolderNames(dest_)) << c.archive;
     }
 }
 

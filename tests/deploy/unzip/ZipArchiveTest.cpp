@@ -144,7 +144,7 @@ TEST(ZipArchive, UnzipItemReportsDamagedAndLockedEntries) {
         EXPECT_EQ(c.result, archive.UnzipItem(0, installed.c_str())) << c.archive;
         EXPECT_EQ("earlier version", testfiles::ReadBytes(installed)) << c.archive;
         // No new target and nothing left beside the targets.
-        EXPECT_EQ(std::vector<std::string>{"installed.dll"}, unziptest::FolderNames(dir)) << c.archive;
+        EXPECT_EQ(std::vector<std::string>{"installed.dll"}, testfiles::FolderNames(dir)) << c.archive;
     }
 }
 
@@ -158,7 +158,7 @@ TEST(ZipArchive, UnzipItemFailsWhereNoFileCanBeMade) {
     EXPECT_EQ(zipNoFile, archive.UnzipItem(1, (dir + "\\folder").c_str()));  // a folder stands there
     EXPECT_EQ(zipBadArguments, archive.UnzipItem(1, ""));
     EXPECT_EQ("in the way", testfiles::ReadBytes(dir + "\\plainfile"));
-    EXPECT_EQ((std::vector<std::string>{"folder", "plainfile"}), unziptest::FolderNames(dir));
+    EXPECT_EQ((std::vector<std::string>{"folder", "plainfile"}), testfiles::FolderNames(dir));
 }
 
 TEST(ZipArchive, DamagedDirectoryRecordEndsTheItems) {

@@ -39,6 +39,13 @@ browserhost::Instance* PluginTestBed::Embed(const browserhost::Attributes& attri
     return embed;
 }
 
+browserhost::Instance* PluginTestBed::EmbedWithCore() {
+    InstallCore();
+    browserhost::Instance* embed = Embed();
+    fakecore::UseJournal(scratch_ + "\\journal.txt");
+    return embed;
+}
+
 std::vector<std::string> PluginTestBed::BoxTexts() const {
     std::vector<std::string> texts;
     for (const CaughtBox& box : boxes_.Boxes()) texts.push_back(box.text);

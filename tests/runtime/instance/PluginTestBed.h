@@ -31,6 +31,8 @@ protected:
 
     // A new instance whose window (640 x 480) has gone through init.
     browserhost::Instance* Embed(const browserhost::Attributes& attributes = {});
+    // Embed with the core installed; the journal then starts afresh, after init's commands.
+    browserhost::Instance* EmbedWithCore();
     // The texts of the boxes caught so far.
     std::vector<std::string> BoxTexts() const;
 

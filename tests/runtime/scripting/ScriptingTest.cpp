@@ -25,9 +25,7 @@ class ScriptingTest : public PluginTestBed {
 protected:
     void SetUp() override {
         PluginTestBed::SetUp();
-        InstallCore();
-        embed_ = Embed();
-        fakecore::UseJournal(scratch_ + "\\journal.txt");
+        embed_ = EmbedWithCore();
         boxes_.Clear();
     }
 

@@ -29,9 +29,7 @@ class UploadTest : public PluginTestBed {
 protected:
     void SetUp() override {
         PluginTestBed::SetUp();
-        InstallCore();
-        embed_ = Embed();
-        fakecore::UseJournal(scratch_ + "\\journal.txt");
+        embed_ = EmbedWithCore();
         DeleteFileA((testfiles::AppDataDir() + "\\TQuillet\\Log\\FDFC.log").c_str());
     }
 
