@@ -17,10 +17,12 @@ constexpr uint32_t kPostBufferSize = 300;
 int CPlugin::SaveFile(const char* url) {
     CLog log("FDFC");
     log.Log("Upload %s", url);
+    const CString temp = CGlobal::GetTempDir();
     CString path;
-    path.Format("%s\\TQuillet\\%s.bof", CGlobal::GetTempDir().GetString(), CGlobal::NewGuidString().GetString());
-    // A cut path would post another file than the one the core wrote: no upload at all then.
-    if (path.GetLength() >= static_cast<int>(kPostBufferSize)) {
+    path.Format("%s\\TQuillet\\%s.bof", temp.GetString(), CGlobal::NewGuidString().GetString());
+    // A cut path would post another file than the one the core wrote, and without the temporary
+    // folder the core would write at the drive's root: no upload at all then.
+    if (temp.IsEmpty() || path.GetLength() >= static_cast<int>(kPostBufferSize)) {
         log.Log("upload path too long:%s", path.GetString());
         return 0;
     }

@@ -56,7 +56,11 @@ TemplateCache::TemplateCache(const CString& identification, const CString& billT
     const CString folder = CacheFolder();
     if (!CGlobal::DirectoryExists(folder)) CreateDirectoryA(folder, nullptr);
     index_.Format("%s\\download.cfg", folder.GetString());
-    section_.Format("%s_%s_%s", identification.GetString(), billType.GetString(), key.GetString());
+    // The core's answer names a file inside the cache folder, never a folder beside it.
+    CString name = identification;
+    name.Replace('\\', '#');
+    name.Replace('/', '#');
+    section_.Format("%s_%s_%s", name.GetString(), billType.GetString(), key.GetString());
     file_.Format("%s\\%s.bof", folder.GetString(), section_.GetString());
 }
 

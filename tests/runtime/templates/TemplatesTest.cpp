@@ -233,6 +233,18 @@ TEST_F(TemplatesTest, LongUrlsWithoutTemplateIdShareTheirEndAsKey) {
     EXPECT_EQ("/x/print/templates/sales/order-2013.bof?lang=cn&page=a4&ts=5", host_->Requests()[1].url);
 }
 
+// The core's identification is no folder: a delivery stays inside the cache folder.
+TEST_F(TemplatesTest, AnIdentificationWithSeparatorsStaysInsideTheCache) {
+    Script({{"GetBillType", std::string("1")}, {"GetIdentification", std::string("..\\../up")}});
+    EXPECT_EQ(ScriptValue::String("0"), Download("/t?templateid=5@@1"));
+    ASSERT_EQ(1u, host_->Requests().size());
+    Deliver(host_->Requests()[0].url, "FileLastTs=8KestrelPrint", 1, "bof");
+    EXPECT_EQ("bof", testfiles::ReadBytes(CacheFile("..#..#up_PRINT_5")));
+    EXPECT_EQ("8", IndexTs("..#..#up_PRINT_5"));
+    EXPECT_FALSE(testfiles::Exists(testfiles::AppDataDir() + "\\up_PRINT_5.bof"));
+    EXPECT_EQ(OpenLine("OpenFile", "..#..#up_PRINT_5"), Journal().back());
+}
+
 TEST_F(TemplatesTest, ARefusedRequestReturnsItsError) {
     host_->AnswerRequests(NPERR_GENERIC_ERROR);
     EXPECT_EQ(ScriptValue::String("1"), Download("/t?templateid=5@@1"));

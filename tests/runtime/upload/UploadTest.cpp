@@ -115,16 +115,19 @@ TEST_F(UploadTest, ARefusedPostStillAnswersOne) {
 }
 
 // A path that does not fit the browser's buffer would name another file: the core is not asked.
+// So would a temporary folder too long to be had at all, which leaves no folder to write in.
 TEST_F(UploadTest, APathTooLongForThePostIsNotUploaded) {
     char saved[MAX_PATH] = {};
     GetEnvironmentVariableA("TMP", saved, MAX_PATH);
-    SetEnvironmentVariableA("TMP", ("C:\\" + std::string(250, 't')).c_str());
-    Script({{"SaveFile", std::string("1")}});
-    ScriptValue answer = Upload("http://127.0.0.1:1/up");
-    SetEnvironmentVariableA("TMP", saved[0] ? saved : nullptr);
-    EXPECT_EQ(ScriptValue::String("0"), answer);
-    EXPECT_TRUE(Journal().empty());
-    EXPECT_TRUE(host_->Requests().empty());
+    for (size_t length : {250u, 300u}) {
+        SetEnvironmentVariableA("TMP", ("C:\\" + std::string(length, 't')).c_str());
+        Script({{"SaveFile", std::string("1")}});
+        ScriptValue answer = Upload("http://127.0.0.1:1/up");
+        SetEnvironmentVariableA("TMP", saved[0] ? saved : nullptr);
+        EXPECT_EQ(ScriptValue::String("0"), answer) << length;
+        EXPECT_TRUE(Journal().empty()) << length;
+        EXPECT_TRUE(host_->Requests().empty()) << length;
+    }
 }
 
 class UploadWithoutCoreTest : public PluginTestBed {};
