@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PluginLog.h"
 #include "RegisterFixture.h"
 #include "TestFiles.h"
 
@@ -17,29 +18,6 @@ const char kDescription[] = "NorvaneKestrel打印组件";  // GBK bytes in this 
 
 std::string PluginKey(const char* root) { return std::string(root) + "\\" + PLUGIN_IDENTIFIER; }
 std::string MimeKey(const char* root) { return PluginKey(root) + "\\MimeTypes\\application/npQuillet"; }
-
-// The texts of the daily log's entries, each "HH:MM:SS" TAB text CR CR LF.
-List LogEntries() {
-    const std::string folder = testfiles::AppDataDir() + "\\TQuillet\\Log";
-    WIN32_FIND_DATAA found;
-    const HANDLE search = FindFirstFileA((folder + "\\Quillet*.log").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return {};
-    FindClose(search);
-    const std::string bytes = testfiles::ReadBytes(folder + "\\" + found.cFileName);
-    List entries;
-    for (size_t start = 0, end; (end = bytes.find("\r\r\n", start)) != std::string::npos; start = end + 3) {
-        const size_t tab = bytes.find('\t', start);
-        entries.push_back(tab < end ? bytes.substr(tab + 1, end - tab - 1) : "?");
-    }
-    return entries;
-}
-
-void SwitchLogOn() {
-    const std::string folder = testfiles::AppDataDir() + "\\TQuillet";
-    CreateDirectoryA(folder.c_str(), nullptr);
-    CreateDirectoryA((folder + "\\Log").c_str(), nullptr);
-    testfiles::WriteBytes(folder + "\\Log\\log.txt", "");
-}
 
 class Registry : public RegisterTest {
 protected:
@@ -99,21 +77,21 @@ TEST_F(Registry, RootThatMayOnlyBeReadGives5) {
 }
 
 TEST_F(Registry, LogFramesOnlyASuccessfulWrite) {
-    SwitchLogOn();
+    pluginlog::SwitchOn();
     MakeKey(kRoot);
     EXPECT_EQ(0, Register());
-    EXPECT_EQ((List{"WriteReg SOFTWARE\\MozillaPlugins", "WriteReg end"}), LogEntries());
+    EXPECT_EQ((List{"WriteReg SOFTWARE\\MozillaPlugins", "WriteReg end"}), pluginlog::Texts());
 }
 
 TEST_F(Registry, FailureBelowThePluginKeyKeepsTheValuesSetBefore) {
-    SwitchLogOn();
+    pluginlog::SwitchOn();
     MakeKey(kRoot);
     MakeKey(MimeKey(kRoot), true);
     EXPECT_EQ(ERROR_ACCESS_DENIED, Register());
     EXPECT_EQ(TextValue("Norvane"), Query(PluginKey(kRoot), "Vendor"));
     EXPECT_EQ(TextValue("2.00.00.053"), Query(PluginKey(kRoot), "Version"));
     EXPECT_EQ(ERROR_FILE_NOT_FOUND, Query(MimeKey(kRoot), "Description").result);
-    EXPECT_EQ(List{"WriteReg SOFTWARE\\MozillaPlugins"}, LogEntries());
+    EXPECT_EQ(List{"WriteReg SOFTWARE\\MozillaPlugins"}, pluginlog::Texts());
 }
 
 }  // namespace

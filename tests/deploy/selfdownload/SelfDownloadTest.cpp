@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "PluginLog.h"
 #include "SelfDownloadFixture.h"
 #include "TestFiles.h"
 
@@ -29,7 +30,7 @@ TEST_F(SelfDownloadTest, NewerBuildIsLeftInTheUpgradeFolder) {
     EXPECT_EQ(testfiles::ReadBytes(Target()), kBuild);
     EXPECT_EQ(testfiles::ReadBytes(Upgrade() + "\\Config.inf"), "[npQuillet.dll]\r\nVer=2.00.00.100\r\n");
     EXPECT_EQ(Asked(), (Texts{"Config.inf", "npQuillet.dll"}));
-    EXPECT_EQ(LogTexts(), Then(LogUpToVersions(kNewer), {"DownMySelf End", "UpgradeMySelf end"}));
+    EXPECT_EQ(pluginlog::Texts(), Then(LogUpToVersions(kNewer), {"DownMySelf End", "UpgradeMySelf end"}));
 }
 
 TEST_F(SelfDownloadTest, EveryCallFetchesAgainAndReplacesAReadOnlyEarlierBuild) {
@@ -64,7 +65,7 @@ TEST_F(SelfDownloadTest, BuildNotNewerFetchesNothingAndKeepsTheEarlierOne) {
         EXPECT_STREQ(buffer, "untouched");
         EXPECT_EQ(testfiles::ReadBytes(Target()), "old build") << c.list;
         EXPECT_EQ(Asked(), Texts{"Config.inf"}) << c.list;
-        EXPECT_EQ(LogTexts(), Then(LogUpToVersions(c.serverVer),
+        EXPECT_EQ(pluginlog::Texts(), Then(LogUpToVersions(c.serverVer),
                                    {"npQuillet.dll new ver not upgrade", "DownMySelf End", "UpgradeMySelf end"}))
             << c.list;
     }
@@ -104,7 +105,7 @@ TEST_F(SelfDownloadTest, FailedDownloadsGiveMinusOne) {
         const Texts expected =
             c.listFails ? Texts{"UpgradeMySelf Begin", "DownMySelf Begin", "url is : " + Folder() + ".", listError}
                         : Then(LogUpToVersions(kNewer), {BuildError(-4)});
-        EXPECT_EQ(LogTexts(), Then(expected, {"DownMySelf End", "UpgradeMySelf end"})) << c.name;
+        EXPECT_EQ(pluginlog::Texts(), Then(expected, {"DownMySelf End", "UpgradeMySelf end"})) << c.name;
     }
 }
 
@@ -116,7 +117,7 @@ TEST_F(SelfDownloadTest, EarlierBuildThatCannotBeDeletedStopsBeforeTheDownload) 
     ASSERT_TRUE(held.IsOpen());
     EXPECT_EQ(CallUpgrade(Page().c_str(), nullptr, 0), -1);
     EXPECT_EQ(Asked(), Texts{"Config.inf"});
-    EXPECT_EQ(LogTexts(), Then(LogUpToVersions(kNewer), {"file is no can delete, file:" + Target(),
+    EXPECT_EQ(pluginlog::Texts(), Then(LogUpToVersions(kNewer), {"file is no can delete, file:" + Target(),
                                                          "DownMySelf End", "UpgradeMySelf end"}));
 }
 
@@ -129,7 +130,7 @@ TEST_F(SelfDownloadTest, CoreHeldByABrowserIsReportedAndTheDownloadGoesOn) {
     ASSERT_TRUE(held.IsOpen());
     EXPECT_EQ(CallUpgrade(Page().c_str(), nullptr, 0), 1);
     EXPECT_EQ(testfiles::ReadBytes(Target()), kBuild);
-    EXPECT_EQ(LogTexts(), (Texts{"UpgradeMySelf Begin", "DownMySelf Begin", "url is : " + Folder() + ".",
+    EXPECT_EQ(pluginlog::Texts(), (Texts{"UpgradeMySelf Begin", "DownMySelf Begin", "url is : " + Folder() + ".",
                                  "File is readonly :" + core, "DownMySelf End",
                                  "section:npQuillet.dll, LocalVer:" + kOwnVersion + ", ServerVer:" + kNewer,
                                  "DownMySelf End", "UpgradeMySelf end"}));

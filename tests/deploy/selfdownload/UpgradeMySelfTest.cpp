@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "PluginLog.h"
 #include "SelfDownloadFixture.h"
 #include "TestFiles.h"
 
@@ -37,7 +38,7 @@ TEST_F(UpgradeMySelfTest, AddressMissingOrNotParsedAsksForNothing) {
         EXPECT_EQ(CallUpgrade(c.url, buffer, sizeof buffer), -1) << c.line;
         EXPECT_STREQ(buffer, "untouched");
         EXPECT_FALSE(testfiles::Exists(Upgrade())) << c.line;
-        EXPECT_EQ(LogTexts(), (Texts{"UpgradeMySelf Begin", c.line, "UpgradeMySelf end"}));
+        EXPECT_EQ(pluginlog::Texts(), (Texts{"UpgradeMySelf Begin", c.line, "UpgradeMySelf end"}));
     }
     EXPECT_TRUE(space_.Requests().empty());
 }
@@ -47,13 +48,13 @@ TEST_F(UpgradeMySelfTest, ServerFolderComesFromTheAddress) {
     const std::string upper = "HTTP" + Page().substr(4);
     EXPECT_EQ(CallUpgrade(upper.c_str(), nullptr, 0), 0);
     EXPECT_EQ(Asked(), Texts{"Config.inf"});
-    EXPECT_EQ(LogTexts()[2], "url is : " + Folder() + ".");
+    EXPECT_EQ(pluginlog::Texts()[2], "url is : " + Folder() + ".");
 
     // A scheme that parses but is neither http nor https leaves a base that no download takes.
     FreshFolders();
     EXPECT_EQ(CallUpgrade("ftp://127.0.0.1/pub/file.txt", nullptr, 0), -1);
     const std::string base = "//127.0.0.1:21/pub/Download/ThirdParty";
-    EXPECT_EQ(LogTexts(), (Texts{"UpgradeMySelf Begin", "DownMySelf Begin", "url is : " + base + ".",
+    EXPECT_EQ(pluginlog::Texts(), (Texts{"UpgradeMySelf Begin", "DownMySelf Begin", "url is : " + base + ".",
                                  "down load html file error. url:" + base + "/Config.inf, local:" + Upgrade() +
                                      "\\Config.inf, error:-1",
                                  "DownMySelf End", "UpgradeMySelf end"}));
@@ -76,7 +77,7 @@ TEST_F(UpgradeMySelfTest, PathFitsOnlyWithItsTerminatingZero) {
                                                    : std::string(c.length, '\0');
         EXPECT_EQ(buffer, expected + std::string(buffer.size() - c.length, 'x')) << c.length;
         EXPECT_EQ(testfiles::ReadBytes(Target()), kBuild);
-        EXPECT_EQ(LogTexts(), DownloadedLog(c.result == 1 ? Texts{"UpgradeMySelf end"}
+        EXPECT_EQ(pluginlog::Texts(), DownloadedLog(c.result == 1 ? Texts{"UpgradeMySelf end"}
                                                           : Texts{"buf_len small", "UpgradeMySelf end"}));
     }
 }
@@ -89,7 +90,7 @@ TEST_F(UpgradeMySelfTest, BufferWithoutRoomIsNotWrittenAtAll) {
         EXPECT_EQ(CallUpgrade(Page().c_str(), buffer, length), -1) << length;
         EXPECT_STREQ(buffer, "untouched");
         EXPECT_EQ(testfiles::ReadBytes(Target()), kBuild);
-        EXPECT_EQ(LogTexts(), DownloadedLog({"buf_len small", "UpgradeMySelf end"}));
+        EXPECT_EQ(pluginlog::Texts(), DownloadedLog({"buf_len small", "UpgradeMySelf end"}));
     }
 }
 

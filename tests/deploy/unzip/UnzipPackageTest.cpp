@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "PluginLog.h"
 #include "Archives.h"
 #include "TestFiles.h"
 #include "UnzipPackage.h"
 
 using unziptest::ArchivePath;
-using unziptest::LogTexts;
 using unziptest::PlainBytes;
 using Lines = std::vector<std::string>;
 
@@ -19,7 +19,8 @@ namespace {
 class UnzipPackageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        unziptest::StartWithLogging();
+        testfiles::ResetQuilletFolders();
+        pluginlog::SwitchOn();
         dest_ = testfiles::ScratchDir();
     }
 
@@ -34,20 +35,21 @@ TEST_F(UnzipPackageTest, WritesEveryEntryIntoTheDataFolder) {
     EXPECT_EQ(PlainBytes("TQuilletCore.dll"), testfiles::ReadBytes(data + "\\TQuilletCore.dll"));
     EXPECT_EQ(PlainBytes("a.xml"), testfiles::ReadBytes(data + "\\res\\a.xml"));
     EXPECT_EQ((Lines{"down load file:" + data + "\\TQuilletCore.dll", "down load file:" + data + "\\res/a.xml"}),
-              LogTexts());
+              pluginlog::Texts());
 }
 
 TEST_F(UnzipPackageTest, EmptyArchiveWritesNothingAndSucceeds) {
     EXPECT_EQ(0, UnzipPackage(ArchivePath("empty.bin").c_str(), dest_.c_str()));
-    EXPECT_EQ(Lines{}, LogTexts());
+    EXPECT_EQ(Lines{}, pluginlog::Texts());
 }
 
 TEST_F(UnzipPackageTest, WhatIsNoArchiveFailsWithOneLine) {
     for (const char* name : {"page.bin", "missing.bin"}) {
-        unziptest::StartWithLogging();
+        testfiles::ResetQuilletFolders();
+        pluginlog::SwitchOn();
         std::string path = ArchivePath(name);
         EXPECT_EQ(-1, UnzipPackage(path.c_str(), dest_.c_str())) << name;
-        EXPECT_EQ(Lines{"file is not zip:" + path + ", zipret:-2"}, LogTexts()) << name;
+        EXPECT_EQ(Lines{"file is not zip:" + path + ", zipret:-2"}, pluginlog::Texts()) << name;
     }
     EXPECT_TRUE(testfiles::Exists(ArchivePath("page.bin")));
 }
@@ -57,12 +59,13 @@ TEST_F(UnzipPackageTest, EscapingNamesLandInsideTheFolder) {
     const std::string outside[] = {testfiles::TempDir() + "evil.dll", testfiles::TempDir() + "qtest\\evil.dll",
                                    "C:\\evil.dll"};
     for (const char* tag : {"parent", "drive", "root"}) {
-        unziptest::StartWithLogging();
+        testfiles::ResetQuilletFolders();
+        pluginlog::SwitchOn();
         for (const std::string& path : outside) DeleteFileA(path.c_str());
         std::string archive = ArchivePath(std::string("slip_") + tag + ".bin");
         EXPECT_EQ(0, UnzipPackage(archive.c_str(), dest_.c_str())) << tag;
         EXPECT_EQ(tag, testfiles::ReadBytes(dest_ + "\\evil.dll"));
-        EXPECT_EQ(Lines{Written("evil.dll")}, LogTexts()) << tag;
+        EXPECT_EQ(Lines{Written("evil.dll")}, pluginlog::Texts()) << tag;
         for (const std::string& path : outside) EXPECT_FALSE(testfiles::Exists(path)) << tag << ": " << path;
     }
 }
@@ -73,7 +76,7 @@ TEST_F(UnzipPackageTest, FoldersReadOnlyEntriesAndRepeatedNames) {
     EXPECT_NE(0u, GetFileAttributesA((dest_ + "\\docs\\readonly.txt").c_str()) & FILE_ATTRIBUTE_READONLY);
     EXPECT_EQ("second", testfiles::ReadBytes(dest_ + "\\twice.txt"));
     EXPECT_EQ((Lines{Written("docs/"), Written("docs/readonly.txt"), Written("twice.txt"), Written("twice.txt")}),
-              LogTexts());
+              pluginlog::Texts());
 }
 
 // Where the system refuses to overwrite a read-only file (Windows, or Wine for an ordinary user)
@@ -86,7 +89,7 @@ TEST_F(UnzipPackageTest, ReadOnlyTargetFromAnEarlierVersionIsReplaced) {
     EXPECT_EQ(0, UnzipPackage(ArchivePath("core.bin").c_str(), dest_.c_str()));
     EXPECT_EQ(PlainBytes("TQuilletCore.dll"), testfiles::ReadBytes(dll));
     EXPECT_EQ(0u, GetFileAttributesA(dll.c_str()) & FILE_ATTRIBUTE_READONLY);
-    EXPECT_EQ((Lines{Written("TQuilletCore.dll"), Written("res/a.xml")}), LogTexts());
+    EXPECT_EQ((Lines{Written("TQuilletCore.dll"), Written("res/a.xml")}), pluginlog::Texts());
 }
 
 class Holder {
@@ -118,18 +121,19 @@ TEST_F(UnzipPackageTest, ThirdOfFiveEntriesFailingStopsTheWalk) {
     }
     Lines expected{Written("one.txt"), Written("two.txt"),
                    "UnzipItem error:512, index:2, src file:" + archive + ", des file:" + third};
-    EXPECT_EQ(expected, LogTexts());
+    EXPECT_EQ(expected, pluginlog::Texts());
     EXPECT_EQ("in use", testfiles::ReadBytes(third));
     EXPECT_EQ(Lines{"three.txt"}, testfiles::FolderNames(dest_ + "\\sub"));
 
     // A file where the entry's folder should be: nothing to clear.
     dest_ = testfiles::ScratchDir();
     third = dest_ + "\\sub/three.txt";
-    unziptest::StartWithLogging();
+    testfiles::ResetQuilletFolders();
+        pluginlog::SwitchOn();
     testfiles::WriteBytes(dest_ + "\\sub", "a file");
     EXPECT_EQ(-1, UnzipPackage(archive.c_str(), dest_.c_str()));
     expected = {Written("one.txt"), Written("two.txt"), "SetFileAttributes error:3, file:" + third};
-    EXPECT_EQ(expected, LogTexts());
+    EXPECT_EQ(expected, pluginlog::Texts());
 
     EXPECT_EQ("one.txt", testfiles::ReadBytes(dest_ + "\\one.txt"));
     EXPECT_EQ("two.txt", testfiles::ReadBytes(dest_ + "\\two.txt"));
@@ -150,9 +154,10 @@ const struct BadEntry {
 // The entry never reaches a new target, so there are no attributes to clear.
 TEST_F(UnzipPackageTest, DamagedOrEncryptedEntryMakesNoFile) {
     for (const BadEntry& c : kBadEntries) {
-        unziptest::StartWithLogging();
+        testfiles::ResetQuilletFolders();
+        pluginlog::SwitchOn();
         EXPECT_EQ(-1, UnzipPackage(ArchivePath(c.archive).c_str(), dest_.c_str())) << c.archive;
-        EXPECT_EQ(Lines{"SetFileAttributes error:2, file:" + dest_ + "\\" + c.entry}, LogTexts()) << c.archive;
+        EXPECT_EQ(Lines{"SetFileAttributes error:2, file:" + dest_ + "\\" + c.entry}, pluginlog::Texts()) << c.archive;
         EXPECT_EQ(Lines{}, testfiles::FolderNames(dest_)) << c.archive;
     }
 }
@@ -160,7 +165,8 @@ TEST_F(UnzipPackageTest, DamagedOrEncryptedEntryMakesNoFile) {
 TEST_F(UnzipPackageTest, DamagedOrEncryptedEntryKeepsTheInstalledFile) {
     const std::string earlier = "a working earlier version";
     for (const BadEntry& c : kBadEntries) {
-        unziptest::StartWithLogging();
+        testfiles::ResetQuilletFolders();
+        pluginlog::SwitchOn();
         dest_ = testfiles::ScratchDir();
         std::string archive = ArchivePath(c.archive);
         std::string installed = dest_ + "\\" + c.entry;
@@ -168,7 +174,7 @@ TEST_F(UnzipPackageTest, DamagedOrEncryptedEntryKeepsTheInstalledFile) {
         EXPECT_EQ(-1, UnzipPackage(archive.c_str(), dest_.c_str())) << c.archive;
         std::string line = "UnzipItem error:" + std::to_string(c.code) + ", index:0, src file:" + archive +
                            ", des file:" + installed;
-        EXPECT_EQ(Lines{line}, LogTexts()) << c.archive;
+        EXPECT_EQ(Lines{line}, pluginlog::Texts()) << c.archive;
         EXPECT_EQ(earlier, testfiles::ReadBytes(installed)) << c.archive;
         EXPECT_EQ(Lines{c.entry}, testfiles::FolderNames(dest_)) << c.archive;
     }
@@ -177,12 +183,12 @@ TEST_F(UnzipPackageTest, DamagedOrEncryptedEntryKeepsTheInstalledFile) {
 TEST_F(UnzipPackageTest, TargetPastThePathLimitFails) {
     EXPECT_EQ(-1, UnzipPackage(ArchivePath("long_name.bin").c_str(), dest_.c_str()));
     std::string target = dest_ + "\\" + std::string(300, 'L') + ".dll";
-    EXPECT_EQ(Lines{"SetFileAttributes error:206, file:" + target}, LogTexts());
+    EXPECT_EQ(Lines{"SetFileAttributes error:206, file:" + target}, pluginlog::Texts());
 }
 
 TEST_F(UnzipPackageTest, DamagedDirectoryRecordEndsTheWalkWithoutFailure) {
     EXPECT_EQ(0, UnzipPackage(ArchivePath("cut_directory.bin").c_str(), dest_.c_str()));
-    EXPECT_EQ((Lines{Written("one.txt"), Written("two.txt")}), LogTexts());
+    EXPECT_EQ((Lines{Written("one.txt"), Written("two.txt")}), pluginlog::Texts());
     EXPECT_FALSE(testfiles::Exists(dest_ + "\\sub"));
 }
 

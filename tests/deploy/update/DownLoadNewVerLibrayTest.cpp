@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "PluginLog.h"
 #include "CoreLibrary.h"
 #include "ServerUpdate.h"
 #include "TestFiles.h"
@@ -38,7 +39,7 @@ TEST_F(DownLoadNewVerLibrayTest, FetchesThePluginAndBothPackagesInOrder) {
     EXPECT_EQ(LocalVer("npQuillet.dll", folder), "2.00.00.054");
     EXPECT_EQ(LocalVer("Quillet_core.bin", folder), "3.00.01");
     EXPECT_EQ(LocalVer("Quillet_xls.bin", folder), "3.00.02");
-    EXPECT_EQ(LogTexts(), (Texts{"DownLoadNewVerLibray Begin", "DownServerNewFile Begin", kFiles,
+    EXPECT_EQ(pluginlog::Texts(), (Texts{"DownLoadNewVerLibray Begin", "DownServerNewFile Begin", kFiles,
                                  "section:npQuillet.dll, LocalVer:2.00.00.053, ServerVer:2.00.00.054",
                                  "section:Quillet_core.bin, LocalVer:, ServerVer:3.00.01",
                                  "section:Quillet_xls.bin, LocalVer:, ServerVer:3.00.02",
@@ -59,7 +60,7 @@ TEST_F(DownLoadNewVerLibrayTest, PluginForTheSetupToolFetchesNothing) {
     EXPECT_EQ(Fetched(), Texts{"Config.inf"});
     EXPECT_FALSE(testfiles::Exists(Install3() + "\\Config.inf"));
     EXPECT_FALSE(testfiles::Exists(Install3() + "\\TQuilletCore.dll"));
-    EXPECT_EQ(LogTexts(), (Texts{"DownLoadNewVerLibray Begin", "DownServerNewFile Begin", kFiles,
+    EXPECT_EQ(pluginlog::Texts(), (Texts{"DownLoadNewVerLibray Begin", "DownServerNewFile Begin", kFiles,
                                  "section:npQuillet.dll, LocalVer:2.00.00.053, ServerVer:2.00.00.054",
                                  "Browser: Chrome ",
                                  "section:Quillet_core.bin, LocalVer:, ServerVer:3.00.01",
@@ -69,7 +70,7 @@ TEST_F(DownLoadNewVerLibrayTest, PluginForTheSetupToolFetchesNothing) {
 
 TEST_F(DownLoadNewVerLibrayTest, EmptyBaseUrlGivesFour) {
     EXPECT_EQ(library_.DownLoadNewVerLibray(""), dlrUrlEmpty);
-    EXPECT_EQ(LogTexts(), (Texts{"DownLoadNewVerLibray Begin", "DownServerNewFile Begin", kFiles,
+    EXPECT_EQ(pluginlog::Texts(), (Texts{"DownLoadNewVerLibray Begin", "DownServerNewFile Begin", kFiles,
                                  "Server bin url is empty."}));
 }
 

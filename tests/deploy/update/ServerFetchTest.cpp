@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PluginLog.h"
 #include "MessageBoxCatcher.h"
 #include "ServerUpdate.h"
 #include "TestFiles.h"
@@ -15,7 +16,7 @@ class FetchTest : public UpdateFixture {
 protected:
     // The log after "DownServerNewFile Begin" and the "files: " line.
     Texts LogAfterStart() const {
-        const Texts log = LogTexts();
+        const Texts log = pluginlog::Texts();
         return log.size() < 2 ? log : Texts(log.begin() + 2, log.end());
     }
 };
@@ -93,7 +94,7 @@ TEST_F(FetchTest, EmptyNamesAreSkippedInNormalModeAndFailInForcedMode) {
         expected.insert(expected.end(), c.fetched.begin(), c.fetched.end());
         EXPECT_EQ(Fetched(), expected) << what;
         EXPECT_STREQ(CoreFolder, Install().c_str()) << what;
-        const Texts log = LogTexts();
+        const Texts log = pluginlog::Texts();
         if (c.fetched.empty()) {
             EXPECT_EQ(log.back(), "no neet down section.") << what;
         }
@@ -169,7 +170,7 @@ TEST_F(FetchTest, FailureStopsTheRunAndKeepsWhatCameBefore) {
         EXPECT_EQ(LocalVer("x.txt", Install()), "1");
         EXPECT_EQ(LocalVer(c.name, Install()), "");
         EXPECT_FALSE(testfiles::Exists(Install() + "\\y.txt"));
-        const Texts log = LogTexts();
+        const Texts log = pluginlog::Texts();
         EXPECT_EQ(Texts(log.end() - static_cast<long>(c.tail.size()), log.end()), c.tail) << c.name << c.serve;
     }
 }

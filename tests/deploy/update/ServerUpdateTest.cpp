@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PluginLog.h"
 #include "ServerUpdate.h"
 #include "TestFiles.h"
 #include "UpdateFixture.h"
@@ -46,7 +47,7 @@ TEST_F(DownServerNewFileTest, ListNotDownloadedEndsWithOneInTheMainFolder) {
     EXPECT_STREQ(CoreFolder, Install().c_str());
     EXPECT_FALSE(testfiles::Exists(Upgrade() + "\\Config.inf"));  // the previous list is gone
     EXPECT_EQ(Fetched(), Texts{"Config.inf"});
-    EXPECT_EQ(LogTexts(), (Texts{"DownServerNewFile Begin", "files: ", "no neet down section.",
+    EXPECT_EQ(pluginlog::Texts(), (Texts{"DownServerNewFile Begin", "files: ", "no neet down section.",
                                  "DownServerNewFile Begin", "files: Quillet_core.bin", ListDownloadError()}));
 }
 
@@ -57,7 +58,7 @@ TEST_F(DownServerNewFileTest, EmptyBaseUrlTouchesNothing) {
     EXPECT_STREQ(CoreFolder, "unchanged");
     EXPECT_FALSE(testfiles::Exists(Upgrade()));
     EXPECT_TRUE(space_.Requests().empty());
-    EXPECT_EQ(LogTexts(), (Texts{"DownServerNewFile Begin", "files: Quillet_core.bin", "Server bin url is empty.",
+    EXPECT_EQ(pluginlog::Texts(), (Texts{"DownServerNewFile Begin", "files: Quillet_core.bin", "Server bin url is empty.",
                                  "DownServerNewFile Begin", "files: ", "Server bin url is empty."}));
 }
 
@@ -65,7 +66,7 @@ TEST_F(DownServerNewFileTest, ListWithoutSectionsFindsNothingNewer) {
     ServeList("; no sections here\r\nVer=9\r\n");
     EXPECT_EQ(Run("npQuillet.dll,Quillet_core.bin", 0), dlrSuccess);
     EXPECT_STREQ(CoreFolder, Install3().c_str());
-    EXPECT_EQ(LogTexts(), (Texts{"DownServerNewFile Begin", "files: npQuillet.dll,Quillet_core.bin",
+    EXPECT_EQ(pluginlog::Texts(), (Texts{"DownServerNewFile Begin", "files: npQuillet.dll,Quillet_core.bin",
                                  "section:npQuillet.dll, LocalVer:2.00.00.053, ServerVer:",
                                  "npQuillet.dll new ver not upgrade",
                                  "section:Quillet_core.bin, LocalVer:, ServerVer:",
@@ -100,7 +101,7 @@ TEST_F(DownServerNewFileTest, NewerServerVersionFetchesAndRecordsIt) {
         const std::string shownServer = c.serverVer ? c.serverVer : "";
 
         EXPECT_EQ(Run("tool.txt", 0), dlrSuccess) << list;
-        const Texts log = LogTexts();
+        const Texts log = pluginlog::Texts();
         ASSERT_GE(log.size(), 4u);
         EXPECT_EQ(log[2], "section:tool.txt, LocalVer:" + recorded + ", ServerVer:" + shownServer);
         if (c.fetched) {
@@ -132,7 +133,7 @@ TEST_F(DownServerNewFileTest, PluginFileComparesWithTheRunningModulesVersion) {
         Serve("npQuillet.dll", "MZ new plug-in");
         space_.ClearRequests();
         EXPECT_EQ(Run("npQuillet.dll", 0), dlrSuccess);
-        const Texts log = LogTexts();
+        const Texts log = pluginlog::Texts();
         ASSERT_GE(log.size(), 3u);
         EXPECT_EQ(log[2], "section:npQuillet.dll, LocalVer:2.00.00.053, ServerVer:" + std::string(c.serverVer));
         EXPECT_EQ(Fetched().size(), c.fetched ? 2u : 1u) << c.serverVer;
@@ -160,7 +161,7 @@ TEST_F(DownServerNewFileTest, IsDownloadAndBrDecideWhoFetches) {
         Serve("tool.txt", "tool body");
         space_.ClearRequests();
         EXPECT_EQ(Run("tool.txt", 0), c.result) << c.keys;
-        const Texts log = LogTexts();
+        const Texts log = pluginlog::Texts();
         ASSERT_GE(log.size(), 3u);
         EXPECT_EQ(Texts(log.begin() + 3, log.end()), c.tail) << c.keys;
         EXPECT_EQ(Fetched().size(), c.fetched ? 2u : 1u) << c.keys;

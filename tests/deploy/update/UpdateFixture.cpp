@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include <cstdio>
 
+#include "PluginLog.h"
 #include "ServerUpdate.h"
 #include "TestFiles.h"
 
@@ -13,28 +13,11 @@ namespace {
 
 const std::string kBasePath = "/app/Download/ThirdParty";
 
-std::string DailyLogPath() {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    char name[32];
-    std::snprintf(name, sizeof name, "Quillet%04u%02u%02u.log", now.wYear, now.wMonth, now.wDay);
-    return testfiles::AppDataDir() + "\\TQuillet\\Log\\" + name;
-}
-
-bool IsTimeStamp(const std::string& entry) {
-    if (entry.size() < 9 || entry[2] != ':' || entry[5] != ':' || entry[8] != '\t') return false;
-    for (int i : {0, 1, 3, 4, 6, 7})
-        if (entry[i] < '0' || entry[i] > '9') return false;
-    return true;
-}
-
 }  // namespace
 
 void UpdateFixture::FreshFolders() {
     testfiles::ResetQuilletFolders();
-    CreateDirectoryA(Install().c_str(), nullptr);
-    CreateDirectoryA((Install() + "\\Log").c_str(), nullptr);
-    testfiles::WriteBytes(Install() + "\\Log\\log.txt", "");
+    pluginlog::SwitchOn();
 }
 
 std::string UpdateFixture::Base() const { return space_.Url(kBasePath); }
@@ -73,20 +56,6 @@ std::vector<std::string> UpdateFixture::Fetched() const {
             fetched.push_back(line.substr(prefix.size(), end - prefix.size()));
     }
     return fetched;
-}
-
-std::vector<std::string> UpdateFixture::LogTexts() const {
-    const std::string log = testfiles::ReadBytes(DailyLogPath());
-    const std::string lineEnd = "\r\r\n";
-    std::vector<std::string> texts;
-    size_t start = 0;
-    for (size_t end; (end = log.find(lineEnd, start)) != std::string::npos; start = end + lineEnd.size()) {
-        const std::string entry = log.substr(start, end - start);
-        EXPECT_TRUE(IsTimeStamp(entry)) << entry;
-        texts.push_back(entry.size() < 9 ? entry : entry.substr(9));
-    }
-    EXPECT_EQ(start, log.size()) << "unterminated log line";
-    return texts;
 }
 
 std::string UpdateFixture::Install() { return testfiles::AppDataDir() + "\\TQuillet"; }

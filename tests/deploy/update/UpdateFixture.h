@@ -34,7 +34,6 @@ protected:
     // What came to the ThirdParty folder, each as the part of its path after the base URL.
     std::vector<std::string> Fetched() const;
     // The texts of the daily log, in order, each checked for its time stamp and line end.
-    std::vector<std::string> LogTexts() const;
 
     static std::string Install();   // AppData\TQuillet
     static std::string Install3();  // AppData\TQuillet\3

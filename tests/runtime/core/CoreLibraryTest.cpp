@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PluginLog.h"
 #include "BrowserFuncs.h"
 #include "CoreLibrary.h"
 #include "CoreTestBed.h"
@@ -91,20 +92,20 @@ protected:
 
 TEST_F(CoreLibraryTest, NoLibraryGivesOneAfterItsLogLine) {
     EXPECT_EQ(1, core_.LoadCoreLibrary());
-    EXPECT_EQ((Lines{"LoadCoreLibrary Begin", "core file is not exist:" + CorePath()}), LogTexts(""));
+    EXPECT_EQ((Lines{"LoadCoreLibrary Begin", "core file is not exist:" + CorePath()}), pluginlog::Texts(""));
 }
 
 TEST_F(CoreLibraryTest, EmptyCoreFolderMeansTheRootOfTheCurrentDrive) {
     CoreFolder.Empty();
     EXPECT_EQ(1, core_.LoadCoreLibrary());
-    EXPECT_EQ((Lines{"LoadCoreLibrary Begin", "core file is not exist:\\TQuilletCore.dll"}), LogTexts(""));
+    EXPECT_EQ((Lines{"LoadCoreLibrary Begin", "core file is not exist:\\TQuilletCore.dll"}), pluginlog::Texts(""));
 }
 
 TEST_F(CoreLibraryTest, LoadsBindsCreatesTheControlAndUnloads) {
     InstallCore(kFullCore, coreFolder_);
     ASSERT_EQ(0, core_.LoadCoreLibrary());
     EXPECT_EQ((Lines{"LoadCoreLibrary Begin", "LoadLibrary suess file:" + CorePath(), "LoadCoreLibrary End"}),
-              LogTexts(""));
+              pluginlog::Texts(""));
     EXPECT_NE(nullptr, GetModuleHandleA(CorePath().c_str()));
 
     ASSERT_TRUE(core_.CreateCoreCtrl(parent_.get(), &callbacks_));
@@ -124,7 +125,7 @@ TEST_F(CoreLibraryTest, DebugTxtNamesTheLibrary) {
     InstallCore(kFullCore, elsewhere);
     WriteDebugTxt(elsewhere + "\\TQuilletCore.dll");
     EXPECT_EQ(0, core_.LoadCoreLibrary());
-    EXPECT_EQ("LoadLibrary suess file:" + elsewhere + "\\TQuilletCore.dll", LogTexts("").at(1));
+    EXPECT_EQ("LoadLibrary suess file:" + elsewhere + "\\TQuilletCore.dll", pluginlog::Texts("").at(1));
 }
 
 TEST_F(CoreLibraryTest, DebugTxtNamingAMissingFileHasNoFallBack) {
@@ -132,7 +133,7 @@ TEST_F(CoreLibraryTest, DebugTxtNamingAMissingFileHasNoFallBack) {
     std::string missing = scratch_ + "\\missing\\TQuilletCore.dll";
     WriteDebugTxt(missing);
     EXPECT_EQ(1, core_.LoadCoreLibrary());
-    EXPECT_EQ((Lines{"LoadCoreLibrary Begin", "core file is not exist:" + missing}), LogTexts(""));
+    EXPECT_EQ((Lines{"LoadCoreLibrary Begin", "core file is not exist:" + missing}), pluginlog::Texts(""));
     EXPECT_EQ(nullptr, GetModuleHandleA(CorePath().c_str()));
 }
 
@@ -152,7 +153,7 @@ TEST_P(PartialLoadTest, StopsAtTheFirstMissingExport) {
     const PartialCase& c = GetParam();
     InstallCore(kVariants + "\\" + c.folder + "\\TQuilletCore.dll", coreFolder_);
     EXPECT_EQ(c.result, core_.LoadCoreLibrary());
-    EXPECT_EQ((Lines{"LoadCoreLibrary Begin", "LoadLibrary suess file:" + CorePath(), c.logLine}), LogTexts(""));
+    EXPECT_EQ((Lines{"LoadCoreLibrary Begin", "LoadLibrary suess file:" + CorePath(), c.logLine}), pluginlog::Texts(""));
     bool created = core_.CreateCoreCtrl(parent_.get(), &callbacks_);
     core_.CallFD("fd", "", nullptr, 0);
     core_.CallFDMore("fdmore", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -271,7 +272,7 @@ TEST_F(CoreLibraryTest, UnreadyBridgeLogsAndLeavesResultsVoid) {
     core_.CallFC("fc", "", "", &results[2]);
     core_.CallFCMore("fcmore", "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &results[3]);
     for (NPVariant& result : results) EXPECT_EQ(NPVariantType_Void, result.type);
-    EXPECT_EQ((Lines{std::string("FD ") + u8"名", "FDMore more", "FC:fc", "FC:fcmore"}), LogTexts("FDFC1"));
+    EXPECT_EQ((Lines{std::string("FD ") + u8"名", "FDMore more", "FC:fc", "FC:fcmore"}), pluginlog::Texts("FDFC1"));
     EXPECT_TRUE(ReadJournal().empty());
 }
 
@@ -300,7 +301,7 @@ TEST_F(CoreLibraryTest, ControlCommands) {
     EXPECT_EQ((Lines{"FD ctrl \"MoveWindow\" \"0@@0@@800@@600\"", "FD ctrl \"ShowWindow\" \"\"",
                      "FD ctrl \"SetFocus\" \"\""}),
               journal);
-    EXPECT_EQ((Lines{"FD MoveWindow", "FD ShowWindow", "FD SetFocus"}), LogTexts("FDFC1"));
+    EXPECT_EQ((Lines{"FD MoveWindow", "FD ShowWindow", "FD SetFocus"}), pluginlog::Texts("FDFC1"));
 }
 
 // What the core's callbacks received; the block handed to CreateCoreCtrl is gone by then.

@@ -16,8 +16,6 @@ protected:
     static void InstallCore(const std::string& dll, const std::string& folder);
     // Debug.txt in CoreFolder naming path as the core.
     void WriteDebugTxt(const std::string& path);
-    // Entry texts (after the time and TAB) of a category's log; "" is the daily log.
-    static std::vector<std::string> LogTexts(const std::string& category);
 
     std::string scratch_;
     std::string coreFolder_;  // what CoreFolder holds

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PluginLog.h"
 #include "BrowserHost.h"
 #include "CoreTestBed.h"
 #include "FakeCore.h"
@@ -22,7 +23,7 @@ protected:
     // The complete signed fake core as AppData\TQuillet\TQuilletCore.dll.
     static void InstallCore();
     // Entry texts of the "NP" log, and that log emptied.
-    static std::vector<std::string> NpLog() { return LogTexts("NP"); }
+    static std::vector<std::string> NpLog() { return pluginlog::Texts("NP"); }
     static void ClearNpLog();
     // The core's journal lines since SetUp.
     static std::vector<std::string> Journal() { return fakecore::ReadJournal(); }

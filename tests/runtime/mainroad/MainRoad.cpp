@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "FakeCore.h"
+#include "PluginLog.h"
 #include "TestFiles.h"
 
 namespace mainroad {
@@ -41,9 +42,7 @@ Road::Road(const std::string& space, const std::string& coreVersion, const std::
            const std::string& journalPath)
     : server_(space) {
     testfiles::ResetQuilletFolders();
-    CreateDirectoryA(DataDir().c_str(), nullptr);
-    CreateDirectoryA((DataDir() + "\\Log").c_str(), nullptr);
-    testfiles::WriteBytes(DataDir() + "\\Log\\log.txt", "");
+    pluginlog::SwitchOn();
     fakecore::UseJournal(journalPath);
     server_.Put("/Download/ThirdParty/Config.inf", ConfigInf(coreVersion));
     server_.Put("/Download/ThirdParty/Quillet_core.bin", testfiles::ReadBytes(packagePath));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PluginLog.h"
 #include "CoreLibrary.h"
 #include "CoreTestBed.h"
 #include "TestFiles.h"
@@ -47,7 +48,7 @@ TEST_P(RefusedCoreTest, IsNotLoaded) {
     EXPECT_EQ(nullptr, GetModuleHandleA(CorePath().c_str()));
     EXPECT_EQ((Lines{"LoadCoreLibrary Begin",
                      std::string("Core Library Signature Refused:") + c.why + ", file:" + CorePath()}),
-              LogTexts(""));
+              pluginlog::Texts(""));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +69,7 @@ TEST_F(CoreSignatureTest, DebugTxtPathIsCheckedToo) {
     EXPECT_EQ(2, core_.LoadCoreLibrary());
     EXPECT_EQ("Core Library Signature Refused:signature not valid, error 0x800B0100, file:" + kRefused +
                   "\\unsigned\\TQuilletCore.dll",
-              LogTexts("").back());
+              pluginlog::Texts("").back());
 }
 
 // LoadLibraryA adds ".dll" to a name without extension: the file checked must be the file loaded.

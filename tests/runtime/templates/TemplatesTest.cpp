@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PluginLog.h"
 #include "PluginTestBed.h"
 #include "TestFiles.h"
 
@@ -120,7 +121,7 @@ TEST_F(TemplatesTest, WithoutACacheFlagTheUrlGoesOutUnchangedAndTheDeliveryIsCac
                      "err:0", "CPlugin::DownLoadOpenFile begin /t.bof?templateid=5012@@yes", "last url:/t.bof?templateid=5012",
                      "err:0", "CPlugin::StreamAsFile begin ", "IsNewFile, copy to " + CacheFile("A01_PRINT_5012"),
                      "open file ", "CPlugin::StreamAsFile end"}),
-              LogTexts(""));
+              pluginlog::Texts(""));
 }
 
 TEST_F(TemplatesTest, PageAndCachedTimeStampsDecideBetweenCacheAndRequest) {
@@ -209,7 +210,7 @@ TEST_F(TemplatesTest, AFailedCopyKeepsTheIndexAndStillOpensTheCachedFile) {
 TEST_F(TemplatesTest, StreamsOfOtherRequestsAreNoTemplates) {
     for (intptr_t data : {intptr_t(0), intptr_t(3), intptr_t(-1)}) Deliver("/t?templateid=5", "FileLastTs=1KestrelPrint", data, "x");
     EXPECT_EQ((Lines{"CPlugin::StreamAsFile begin ", "CPlugin::StreamAsFile begin ", "CPlugin::StreamAsFile begin "}),
-              LogTexts(""));
+              pluginlog::Texts(""));
     EXPECT_TRUE(Journal().empty());
     EXPECT_FALSE(testfiles::Exists(CacheDir()));
 }
@@ -250,7 +251,7 @@ TEST_F(TemplatesTest, ARefusedRequestReturnsItsError) {
     EXPECT_EQ(ScriptValue::String("1"), Download("/t?templateid=5@@1"));
     EXPECT_EQ((Lines{"CPlugin::DownLoadOpenFile begin /t?templateid=5@@1", "local ts:", "last url:/t?templateid=5",
                      "err:1"}),
-              LogTexts(""));
+              pluginlog::Texts(""));
 }
 
 TEST_F(TemplatesTest, ABrowserBeforeMinorVersionNineIsNotAsked) {
@@ -269,7 +270,7 @@ TEST_F(TemplatesTest, CompletionIsOnlyLogged) {
     host_->PluginFuncs().urlnotify(npp, "/up", -2, reinterpret_cast<void*>(-5));
     EXPECT_EQ((Lines{"CPlugin::URLNotify begin", "urk:/t?templateid=5, reason:1, Data:2", "CPlugin::URLNotify end",
                      "CPlugin::URLNotify begin", "urk:/up, reason:-2, Data:-5", "CPlugin::URLNotify end"}),
-              LogTexts(""));
+              pluginlog::Texts(""));
     EXPECT_TRUE(Journal().empty());
     EXPECT_TRUE(host_->Page().events.empty());
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PluginLog.h"
 #include "PluginTestBed.h"
 #include "TestFiles.h"
 
@@ -61,7 +62,7 @@ TEST_F(UploadTest, TheSavedFileIsPostedToTheUrlAsGiven) {
     Lines journal = Journal();
     ASSERT_EQ(1u, journal.size());
     EXPECT_EQ(0u, journal[0].find("FD ctrl \"SaveFile\" \"C:")) << journal[0];
-    EXPECT_EQ((Lines{"Upload " + url, "NPN_PostURLNotify ret:0"}), LogTexts("FDFC"));
+    EXPECT_EQ((Lines{"Upload " + url, "NPN_PostURLNotify ret:0"}), pluginlog::Texts("FDFC"));
 
     // The server's answer and the completion are no template: they are only logged.
     const std::string answer = scratch_ + "\\answer.tmp";
@@ -72,7 +73,7 @@ TEST_F(UploadTest, TheSavedFileIsPostedToTheUrlAsGiven) {
     stream.headers = "FileLastTs=1KestrelPrint";
     host_->PluginFuncs().asfile(embed_->Npp(), &stream, answer.c_str());
     host_->PluginFuncs().urlnotify(embed_->Npp(), url.c_str(), NPRES_DONE, post.notifyData);
-    Lines log = LogTexts("");
+    Lines log = pluginlog::Texts("");
     ASSERT_LE(4u, log.size());
     log.erase(log.begin(), log.end() - 4);  // what init wrote before
     EXPECT_EQ((Lines{"CPlugin::StreamAsFile begin ", "CPlugin::URLNotify begin",
@@ -111,7 +112,7 @@ TEST_F(UploadTest, ARefusedPostStillAnswersOne) {
     Script({{"SaveFile", std::string("@write x")}});
     host_->AnswerRequests(NPERR_INCOMPATIBLE_VERSION_ERROR);
     EXPECT_EQ(ScriptValue::String("1"), Upload("http://127.0.0.1:1/up"));
-    EXPECT_EQ((Lines{"Upload http://127.0.0.1:1/up", "NPN_PostURLNotify ret:8"}), LogTexts("FDFC"));
+    EXPECT_EQ((Lines{"Upload http://127.0.0.1:1/up", "NPN_PostURLNotify ret:8"}), pluginlog::Texts("FDFC"));
 }
 
 // A path that does not fit the browser's buffer would name another file: the core is not asked.
