@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-
 #include "PluginLog.h"
 #include "ServerUpdate.h"
 #include "TestFiles.h"
