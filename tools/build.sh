@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Set-up, the two deliverables, then one run of the plug-in's main road in the scripted browser
-# host against the local application server, told step by step.
+# build.sh [CMAKE ARGUMENTS...]: set-up, the two deliverables (the arguments go to the configure
+# step), then one run of the plug-in's main road in the scripted browser host against the local
+# application server, told step by step.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/setup.sh"
-cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release
+cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release "$@"
 cmake --build "$top/build"
 echo
 echo "built: $top/build/bin/npQuillet.dll and $top/build/bin/Uplatch.exe"

@@ -7,7 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cache="$top/.cache/deps"
 
 packages=(
-  cmake make ninja-build python3 curl zip unzip openssl osslsigncode xz-utils dpkg-dev
+  cmake make ninja-build python3 curl zip unzip bc openssl osslsigncode xz-utils dpkg-dev
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686
   libz-mingw-w64-dev googletest wine wine32:i386 procps locales
 )
@@ -35,14 +35,47 @@ if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
   locale-gen
 fi
 
-# Source packages of the two dependencies that Debian ships no MinGW build of.
-src_list=/etc/apt/sources.list.d/deps-src.sources
+# Source packages of the two dependencies that Debian ships no MinGW build of. apt-get source
+# needs deb-src entries: each Debian source of the system, in whichever form it is written (the
+# installer's one-line sources.list, the deb822 debian.sources of container images, or both), gets
+# its deb-src twin in a file of ours beside it, unless it has one already.
+one_line_src='
+  { sub(/#.*/, ""); $1 = $1 }
+  $1 == "deb-src" { sub(/^deb-src/, "deb"); have[$0] = 1 }
+  $1 == "deb" && $0 !~ /cdrom:/ { wanted[++n] = $0 }
+  END { for (i = 1; i <= n; i++) if (!(wanted[i] in have)) { sub(/^deb/, "deb-src", wanted[i]); print wanted[i] } }'
+deb822_src='
+  BEGIN { RS = ""; FS = "\n" }
+  {
+    deb = 0; out = ""
+    for (i = 1; i <= NF; i++) {
+      line = $i
+      if (tolower(line) ~ /^types:/) {
+        n = split(substr(line, 7), types, /[ \t]+/)
+        for (j = 1; j <= n; j++) { if (types[j] == "deb-src") next; if (types[j] == "deb") deb = 1 }
+        line = "Types: deb-src"
+      } else if (tolower(line) ~ /^enabled:[ \t]*no/) next
+      out = out line "\n"
+    }
+    if (deb) printf "%s%s", (printed++ ? "\n" : ""), out
+  }'
+src_changed=
+write_src() { # awk program, the system's file, our file beside it
+  local entries=
+  [ -f "$2" ] && entries=$(awk "$1" "$2")
+  [ "$entries" = "$(cat "$3" 2>/dev/null)" ] && return 0
+  if [ -n "$entries" ]; then echo "$entries" > "$3"; else rm -f "$3"; fi
+  src_changed=1
+}
+src_written=
 fetch_source() { # folder, tarball prefix, apt-get source argument
   local dir="$1" tarball="$2" spec="$3"
   [ -d "$cache/$dir" ] && return 0
-  if [ ! -f "$src_list" ]; then
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$src_list"
-    apt-get update -q
+  if [ -z "$src_written" ]; then
+    write_src "$one_line_src" /etc/apt/sources.list /etc/apt/sources.list.d/deps-src.list
+    write_src "$deb822_src" /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list.d/deps-src.sources
+    [ -z "$src_changed" ] || apt-get update -q
+    src_written=1
   fi
   mkdir -p "$cache/dl"
   (cd "$cache/dl" && apt-get source --download-only "$spec")
