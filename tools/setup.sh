@@ -35,6 +35,10 @@ if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
   locale-gen
 fi
 
+# The tests reach their HTTPS server by the name localhost, and a system made by debootstrap
+# has no /etc/hosts.
+getent hosts localhost >/dev/null || echo '127.0.0.1 localhost' >> /etc/hosts
+
 # Source packages of the two dependencies that Debian ships no MinGW build of. apt-get source
 # needs deb-src entries: each Debian source of the system, in whichever form it is written (the
 # installer's one-line sources.list, the deb822 debian.sources of container images, or both), gets
