@@ -43,10 +43,33 @@ getent hosts localhost >/dev/null || echo '127.0.0.1 localhost' >> /etc/hosts
 # needs deb-src entries: each Debian source of the system, in whichever form it is written (the
 # installer's one-line sources.list, the deb822 debian.sources of container images, or both), gets
 # its deb-src twin in a file of ours beside it, unless it has one already.
+lists=/etc/apt/sources.list.d
+deb822=$lists/debian.sources
+[ -f "$deb822" ] || deb822=/dev/null
+# Reads debian.sources first: a URI and suite that it names get their twin from there alone, since
+# apt refuses one source whose entries differ in Signed-By.
 one_line_src='
+  function key(uri, suite) { sub(/\/+$/, "", uri); return uri " " suite }
+  function stanza_end(   n, m, u, s, i, j) {
+    n = split(uris, u, " "); m = split(suites, s, " ")
+    for (i = 1; i <= n; i++) for (j = 1; j <= m; j++) if (!off) covered[key(u[i], s[j])] = 1
+    uris = suites = ""; off = 0
+  }
+  FILENAME == ARGV[1] {
+    field = tolower($1)
+    if (NF == 0) stanza_end()
+    else if (field == "uris:") { $1 = ""; uris = $0 }
+    else if (field == "suites:") { $1 = ""; suites = $0 }
+    else if (field == "enabled:") off = tolower($2) == "no"
+    next
+  }
+  FNR == 1 { stanza_end() }
   { sub(/#.*/, ""); $1 = $1 }
   $1 == "deb-src" { sub(/^deb-src/, "deb"); have[$0] = 1 }
-  $1 == "deb" && $0 !~ /cdrom:/ { wanted[++n] = $0 }
+  $1 == "deb" && $0 !~ /cdrom:/ {
+    o = 1; if ($2 ~ /^\[/) { o = 2; while ($o !~ /\]$/ && o < NF) o++ }
+    if (!(key($(o + 1), $(o + 2)) in covered)) wanted[++n] = $0
+  }
   END { for (i = 1; i <= n; i++) if (!(wanted[i] in have)) { sub(/^deb/, "deb-src", wanted[i]); print wanted[i] } }'
 deb822_src='
   BEGIN { RS = ""; FS = "\n" }
@@ -64,11 +87,12 @@ deb822_src='
     if (deb) printf "%s%s", (printed++ ? "\n" : ""), out
   }'
 src_changed=
-write_src() { # awk program, the system's file, our file beside it
-  local entries=
-  [ -f "$2" ] && entries=$(awk "$1" "$2")
-  [ "$entries" = "$(cat "$3" 2>/dev/null)" ] && return 0
-  if [ -n "$entries" ]; then echo "$entries" > "$3"; else rm -f "$3"; fi
+write_src() { # our file, awk program, its input files (the last one is the system's file)
+  local ours="$1" program="$2" entries=
+  shift 2
+  [ -f "${!#}" ] && entries=$(awk "$program" "$@")
+  [ "$entries" = "$(cat "$ours" 2>/dev/null)" ] && return 0
+  if [ -n "$entries" ]; then echo "$entries" > "$ours"; else rm -f "$ours"; fi
   src_changed=1
 }
 src_written=
@@ -76,8 +100,8 @@ fetch_source() { # folder, tarball prefix, apt-get source argument
   local dir="$1" tarball="$2" spec="$3"
   [ -d "$cache/$dir" ] && return 0
   if [ -z "$src_written" ]; then
-    write_src "$one_line_src" /etc/apt/sources.list /etc/apt/sources.list.d/deps-src.list
-    write_src "$deb822_src" /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list.d/deps-src.sources
+    write_src "$lists/deps-src.list" "$one_line_src" "$deb822" /etc/apt/sources.list
+    write_src "$lists/deps-src.sources" "$deb822_src" "$deb822"
     [ -z "$src_changed" ] || apt-get update -q
     src_written=1
   fi
