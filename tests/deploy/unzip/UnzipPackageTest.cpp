@@ -79,9 +79,8 @@ TEST_F(UnzipPackageTest, FoldersReadOnlyEntriesAndRepeatedNames) {
               pluginlog::Texts());
 }
 
-// Where the system refuses to overwrite a read-only file (Windows, or Wine for an ordinary user)
-// the first attempt fails and the cleared attribute lets the second one write; Wine run as root
-// overwrites at once. Either way the new version is in place and no longer read-only.
+// The first attempt is refused, the cleared attribute lets the second one write: the new version
+// is in place and no longer read-only.
 TEST_F(UnzipPackageTest, ReadOnlyTargetFromAnEarlierVersionIsReplaced) {
     std::string dll = dest_ + "\\TQuilletCore.dll";
     testfiles::WriteBytes(dll, "earlier version");
@@ -148,6 +147,8 @@ const struct BadEntry {
 } kBadEntries[] = {
     {"damaged_data.bin", "data.dll", 0x700},
     {"damaged_crc.bin", "crc.dll", 0x700},
+    {"ends_early.bin", "TQuilletCore.dll", 0x700},
+    {"empty_stream.bin", "TQuilletCore.dll", 0x700},
     {"encrypted.bin", "locked.dll", 0x1000},
 };
 
