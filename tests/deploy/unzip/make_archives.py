@@ -105,4 +105,10 @@ for flag_at in (6, next(central_records(locked)) + 8):
     locked[flag_at] |= 1
 save("encrypted.bin", locked)
 
+# Names stored as GBK bytes, as the server's packages carry them: 0x9C 0x5C is one character whose
+# trail byte is a backslash. zipfile writes ASCII names as they are; the stand-in pair "##" is then
+# replaced in both headers.
+gbk = archive([entry("res/##/a##.txt", b"gbk"), entry("##.dll", b"dll")])
+save("gbk_name.bin", gbk.replace(b"##", b"\x9c\x5c"))
+
 save("long_name.bin", archive([entry("L" * 300 + ".dll", b"long")]))
