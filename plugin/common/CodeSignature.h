@@ -1,22 +1,25 @@
-// CCoreSignature: the Authenticode check that a print core library passes before it is loaded.
-// A library passes when its signature is valid, the signer's certificate chain ends in a trusted
-// root with no error status, and the signer's common name is the build's trusted signer.
+// CCodeSignature: the Authenticode check that a program file of the plug-in's suppliers passes
+// before it is used: the print core before it is loaded, a newer build of the plug-in before the
+// setup tool gets it. A file passes when its signature is valid, the signer's certificate chain
+// ends in a trusted root with no error status, the signer's certificate may sign code (it lists
+// no usages, or code signing among them), and the signer's common name is the build's trusted
+// signer, compared as Unicode text. With the check switched off in the build every file passes.
 #pragma once
 
 #include <windows.h>
 
 #include "Framework.h"
 
-class CCoreSignature {
+class CCodeSignature {
 public:
-    // Opens the library for reading and keeps others from writing it while this object lives, so
-    // that the file checked is the file loaded.
-    explicit CCoreSignature(const char* path);
-    ~CCoreSignature();
-    CCoreSignature(const CCoreSignature&) = delete;
-    CCoreSignature& operator=(const CCoreSignature&) = delete;
+    // Opens the file for reading and keeps others from writing it while this object lives, so
+    // that the file checked is the file used.
+    explicit CCodeSignature(const char* path);
+    ~CCodeSignature();
+    CCodeSignature(const CCodeSignature&) = delete;
+    CCodeSignature& operator=(const CCodeSignature&) = delete;
 
-    // True when the library may be loaded; otherwise why says what failed, for the log.
+    // True when the file may be used; otherwise why says what failed, for the log.
     bool Verify(CString& why);
 
 private:
