@@ -59,9 +59,10 @@ DWORD CFileReplacement::ReplaceableError(const char* target) {
         const DWORD error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : error;
     }
-    if (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) return ERROR_ACCESS_DENIED;
-    HANDLE file = CreateFileA(target, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return GetLastError();
-    CloseHandle(file);
-    return ERROR_SUCCESS;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ERROR_ACCESS_DENIED;
+    // Opened for writing without sharing, as Windows would open it to replace it: refused for a
+    // read-only file and for one that another handle holds.
+    CFileException error(ERROR_SUCCESS);
+    CFile file;
+    return file.Open(target, CFile::modeWrite, &error) ? ERROR_SUCCESS : error.m_lOsError;
 }

@@ -10,8 +10,8 @@
 class CFileReplacement {
 public:
     // Finds out first whether target may be replaced: it is missing, or an existing file that is
-    // not read-only, not a folder and open nowhere else. Windows refuses the rest; Wine run as
-    // root would not, so the test is made here. Then the file beside it is created.
+    // not read-only, not a folder and open nowhere else, as Windows requires (Wine run as root
+    // would let a move replace a read-only or open file). Then the file beside it is created.
     explicit CFileReplacement(const char* target);
     ~CFileReplacement();
     CFileReplacement(const CFileReplacement&) = delete;
