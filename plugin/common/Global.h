@@ -56,7 +56,9 @@ public:
     // A fresh GUID: 36 upper-case hexadecimal characters in groups 8-4-4-4-12, no braces.
     static CString NewGuidString();
 
-    // EF BB BF and the text's bytes, in text mode; 1 in every case.
+    // EF BB BF and the text's bytes, every LF written as CR LF, moved over the file only once
+    // written whole; 1 when written, 0 when the file keeps what it held (a missing folder, a
+    // read-only file, one held open).
     static int WriteUtf8File(const CString& path, const CString& text);
     // The whole file without its EF BB BF, converted from UTF-8 to ANSI unless toAnsi is false;
     // 0 (text untouched) when the file cannot be opened.

@@ -1,9 +1,10 @@
 // CGlobal's whole-file UTF-8 write and read, with the byte-order mark EF BB BF.
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <new>
+#include <string>
 
+#include "FileReplacement.h"
 #include "Global.h"
 
 namespace {
@@ -37,12 +38,14 @@ bool ReadContent(CFile& file, CString& content) {
 }  // namespace
 
 int CGlobal::WriteUtf8File(const CString& path, const CString& text) {
-    std::ofstream file(path.GetString(), std::ios::out | std::ios::trunc);
-    if (file) {
-        file.write(kMark, kMarkSize);
-        file.write(text.GetString(), text.GetLength());
+    // As the runtime's text mode writes it: every LF reaches the disk as CR LF.
+    std::string bytes(kMark, kMarkSize);
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == '\n') bytes += '\r';
+        bytes += text[i];
     }
-    return 1;
+    CFileReplacement file(path);
+    return file.IsOpen() && file.Write(bytes.data(), static_cast<DWORD>(bytes.size())) && file.Commit() ? 1 : 0;
 }
 
 int CGlobal::ReadUtf8File(const CString& path, CString& text, bool toAnsi) {

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "FileReplacement.h"
 #include "Global.h"
 
 namespace {
@@ -19,76 +20,34 @@ bool HasScheme(const CString& url) {
     return url.Left(5).CompareNoCase("http:") == 0 || url.Left(6).CompareNoCase("https:") == 0;
 }
 
-// A file beside the target that receives the body; removed unless it was moved into place, so a
-// failed or short transfer leaves the target as it was.
-class CPartFile {
-public:
-    explicit CPartFile(const char* target) {
-        CString folder(target);
-        const int backslash = folder.ReverseFind('\\'), slash = folder.ReverseFind('/');
-        const int cut = backslash > slash ? backslash : slash;
-        folder = cut >= 0 ? folder.Left(cut + 1) : CString(".");
-        const BOOL made = GetTempFileNameA(folder, "qdl", 0, m_path.GetBuffer(MAX_PATH));
-        m_path.ReleaseBuffer(made ? -1 : 0);
-    }
-    ~CPartFile() {
-        if (!m_path.IsEmpty()) DeleteFileA(m_path);
-    }
-    CPartFile(const CPartFile&) = delete;
-    CPartFile& operator=(const CPartFile&) = delete;
-
-    const CString& Path() const { return m_path; }
-    bool MoveTo(const char* target) {
-        if (!Replaceable(target) || !MoveFileExA(m_path, target, MOVEFILE_REPLACE_EXISTING)) return false;
-        m_path.Empty();
-        return true;
-    }
-
-private:
-    // The target is replaced only where it could be opened for writing without sharing: not when
-    // it is read-only or another handle holds it. Wine run as root would let the move replace both.
-    static bool Replaceable(const char* target) {
-        const DWORD attributes = GetFileAttributesA(target);
-        if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
-        if (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) return false;
-        HANDLE file = CreateFileA(target, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return false;
-        CloseHandle(file);
-        return true;
-    }
-
-    CString m_path;
-};
-
-// The response body into localPath, complete or not at all.
+// The response body into localPath, complete or not at all. A target that may not be replaced
+// (read-only, held open, a folder) is found before the first byte is read.
 void CopyBody(CHttpFile& request, const char* localPath) {
     if (localPath == nullptr) throw CGlobal::HTTP_ERROR_OTHER;
-    CPartFile part(localPath);
-    if (part.Path().IsEmpty()) throw CGlobal::HTTP_ERROR_OTHER;
-    CFile file;
-    if (!file.Open(part.Path(), CFile::modeCreate | CFile::modeWrite)) throw CGlobal::HTTP_ERROR_OTHER;
+    CFileReplacement file(localPath);
+    if (!file.IsOpen()) throw CGlobal::HTTP_ERROR_OTHER;
 
-    // Blocks of 1024 bytes are read and gathered for the disk: the file is moved into place only
-    // once complete, so nobody sees how it was written.
+    // Blocks of 1024 bytes are read and gathered for the disk.
     std::unique_ptr<char[]> pending(new char[kWriteBlock]);
     UINT filled = 0;
     ULONGLONG received = 0;
     for (UINT read; (read = request.Read(pending.get() + filled, kReadBlock)) != 0; received += read) {
         filled += read;
         if (kWriteBlock - filled < kReadBlock) {
-            file.Write(pending.get(), filled);
+            if (!file.Write(pending.get(), filled)) throw CGlobal::HTTP_ERROR_OTHER;
             filled = 0;
         }
     }
-    file.Write(pending.get(), filled);
-    file.Close();
+    if (!file.Write(pending.get(), filled)) throw CGlobal::HTTP_ERROR_OTHER;
 
-    // WinINet ends the body without an error when the server closes the connection early.
+    // WinINet ends a body without an error when the server closes the connection early. Only a
+    // body that announced its length can be told from a whole one: one sent in chunks or ended by
+    // closing the connection looks complete through WinINet however early it stops.
     CString announced;
     if (request.QueryInfo(HTTP_QUERY_CONTENT_LENGTH, announced) &&
         _strtoui64(announced, nullptr, 10) != received)
         throw CGlobal::HTTP_ERROR_OTHER;
-    if (!part.MoveTo(localPath)) throw CGlobal::HTTP_ERROR_OTHER;
+    if (!file.Commit()) throw CGlobal::HTTP_ERROR_OTHER;
 }
 
 void Transfer(CInternetSession& session, const CString& url, const char* localPath,

@@ -4,7 +4,7 @@
 extern "C" {
 // Writes the plug-in's registry entry below "SOFTWARE\\Wow6432Node\\MozillaPlugins" when that key
 // can be read, else below "SOFTWARE\\MozillaPlugins", then edits Chrome's profile files.
-// 0: all done; -101: a Chrome file that exists could not be read, parsed or edited; any other
+// 0: all done; -101: a Chrome file that exists could not be read, parsed, edited or written; any other
 // value: the Windows error code of the registry write (the Chrome files were handled all the same).
 int __cdecl RegisterPlugin();
 }

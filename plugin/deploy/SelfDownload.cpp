@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "CodeSignature.h"
 #include "Global.h"
 #include "Log.h"
 #include "ServerUpdate.h"
@@ -34,6 +35,20 @@ bool RemoveOldFile(const CString& path) {
     SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
     DeleteFileA(path);
     return !CGlobal::FileExists(path);
+}
+
+// A build that the signature check refuses is deleted: the setup tool never gets it.
+bool KeepSignedBuild(const CString& path, CLog& log) {
+    CString why;
+    bool passed = false;
+    {
+        CCodeSignature signature(path);
+        passed = signature.Verify(why);
+    }
+    if (passed) return true;
+    log.Log("Plugin Signature Refused:%s, file:%s", why.GetString(), path.GetString());
+    DeleteFileA(path);
+    return false;
 }
 
 int Fetch(const CString& baseUrl, const CString& folder, CString& path, CLog& log) {
@@ -73,7 +88,7 @@ int Fetch(const CString& baseUrl, const CString& folder, CString& path, CLog& lo
         log.Log("downed url:%s, but file[%s] no Exist", url.GetString(), path.GetString());
         return sdrError;
     }
-    return sdrDownloaded;
+    return KeepSignedBuild(path, log) ? sdrDownloaded : sdrError;
 }
 
 }  // namespace
@@ -83,6 +98,12 @@ int DownMySelf(const char* baseUrl, CString& path) {
     const CString base(baseUrl);
     log.Log("DownMySelf Begin");
     log.Log("url is : %s.", base.GetString());
+    // Without it the Upgrade folder would be a relative one, wherever the caller happens to be.
+    if (CGlobal::GetTempDir().IsEmpty()) {
+        log.Log("temp dir is empty");
+        log.Log("DownMySelf End");
+        return sdrError;
+    }
     ReportLockedCore(log);
     const int result = Fetch(base, UpgradeFolder(), path, log);
     log.Log("DownMySelf End");

@@ -12,12 +12,14 @@ enum SelfDownloadResult {
 
 // Fetches "npQuillet.dll" from baseUrl (no trailing slash) when the server's Config.inf lists a
 // newer version of it than the running module's. path receives the local file's full path as
-// soon as the build is known to be newer. Returns a SelfDownloadResult.
+// soon as the build is known to be newer. A build that fails the signature check (CCodeSignature)
+// is deleted again. Without a temporary folder nothing is done. Returns a SelfDownloadResult.
 int DownMySelf(const char* baseUrl, CString& path);
 
 extern "C" {
 // The setup tool's entry: 1 when a newer build was fetched (its UTF-8 path, NUL-terminated, in
 // buffer when buffer is not null), 0 when the server's build is not newer, -1 on failure (an
-// empty or unparsable url, a failed download, or a path that does not fit into length bytes).
+// empty or unparsable url, no temporary folder, a failed download, a build whose signature is
+// refused, or a path that does not fit into length bytes).
 int __cdecl UpgradeMySelf(const char* url, char* buffer, int length);
 }

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "EntryName.h"
 #include "Global.h"
 #include "Log.h"
 #include "UnzipPackage.h"
@@ -59,7 +60,7 @@ int ChooseNewer(const CStringArray& names, const RunPlaces& places, CLog& log, C
 
 int FetchPackage(const CString& url, const CString& name, const RunPlaces& places, CLog& log) {
     CString package;
-    package.Format("%s\\%s", places.upgradeFolder.GetString(), name.GetString());
+    package.Format("%s\\%s", places.upgradeFolder.GetString(), ConfineEntryName(name).GetString());
     const int result = CGlobal::DownloadHttpFile(url, package);
     if (result != 1) {
         LogDownloadError(log, url, package, result);
@@ -71,7 +72,7 @@ int FetchPackage(const CString& url, const CString& name, const RunPlaces& place
 // A plain file gets a second request after its first failure, once its attributes are reset.
 int FetchPlainFile(const CString& url, const CString& name, const RunPlaces& places, CLog& log) {
     CString path;
-    path.Format("%s\\%s", places.installFolder.GetString(), name.GetString());
+    path.Format("%s\\%s", places.installFolder.GetString(), ConfineEntryName(name).GetString());
     int result = CGlobal::DownloadHttpFile(url, path);
     if (result != 1) {
         if (!SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL)) {
@@ -89,7 +90,9 @@ int FetchPlainFile(const CString& url, const CString& name, const RunPlaces& pla
     return dlrSuccess;
 }
 
-// Fetches one chosen name and records its server version in the local list.
+// Fetches one chosen name and records its server version in the local list. The name comes from
+// the server's list or from the print core: its file stays inside its folder by the rule of zip
+// entry names, while the request and the record keep the name as given.
 int FetchName(const CString& name, const RunPlaces& places, CLog& log) {
     CString url;
     url.Format("%s/%s", places.baseUrl.GetString(), name.GetString());

@@ -15,7 +15,9 @@ enum DownLoadResult {
 extern CString CoreFolder;
 
 // One update run for the comma-separated file names under baseUrl; forced == 1 fetches every
-// name without comparing versions. Returns a DownLoadResult.
+// name without comparing versions. Each name's file is kept inside the install folder (a plain
+// file) or the Upgrade folder (a package) as ConfineEntryName keeps zip entries inside theirs.
+// Returns a DownLoadResult.
 int DownServerNewFile(const char* baseUrl, const char* files, int forced);
 
 // One value of an INI file (at most 511 bytes); empty when the file, section or key is missing.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "FileReplacement.h"
 #include "Global.h"
 
 #include <unzip.h>
@@ -29,10 +30,6 @@ public:
     ScopedHandle& operator=(const ScopedHandle&) = delete;
     bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
     HANDLE get() const { return handle_; }
-    void reset(HANDLE handle) {
-        if (valid()) CloseHandle(handle_);
-        handle_ = handle;
-    }
 
 private:
     HANDLE handle_;
@@ -105,73 +102,6 @@ FILETIME ModifiedOf(const unz_file_info64& info) {
     LocalFileTimeToFileTime(&local, &utc);
     return utc;
 }
-
-// An entry's bytes in a file of their own beside the target, in the same folder, so that an
-// existing target keeps its old content until the whole entry has been read and checked. A target
-// that does not exist yet is written in place, since there is nothing to keep and a move costs
-// more than the write. The file is removed unless it was committed.
-class PendingFile {
-public:
-    explicit PendingFile(const char* target) : target_(target), file_(INVALID_HANDLE_VALUE) {
-        const CString folder = FolderOf(target, false);
-        file_.reset(Create());
-        // Folders are made only when missing: looking for them costs more than the file itself.
-        if (!file_.valid() && GetLastError() == ERROR_PATH_NOT_FOUND && CGlobal::CreateDirectories(folder)) {
-            file_.reset(Create());
-        }
-    }
-    ~PendingFile() {
-        file_.reset(INVALID_HANDLE_VALUE);
-        if (pending_.IsEmpty()) return;
-        // It may already carry the entry's read-only attribute.
-        SetFileAttributesA(pending_, FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(pending_);
-    }
-    PendingFile(const PendingFile&) = delete;
-    PendingFile& operator=(const PendingFile&) = delete;
-
-    bool valid() const { return file_.valid(); }
-    HANDLE get() const { return file_.get(); }
-    // Closes the file and, when it lies beside the target, moves it over the target.
-    bool Commit() {
-        file_.reset(INVALID_HANDLE_VALUE);
-        if (!inPlace_ && !MoveFileExA(pending_, target_, MOVEFILE_REPLACE_EXISTING)) return false;
-        pending_.Empty();
-        return true;
-    }
-
-private:
-    HANDLE Create() {
-        inPlace_ = true;
-        pending_ = target_;
-        HANDLE file = CreateFileA(target_, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE) return file;
-        pending_.Empty();
-        if (GetLastError() != ERROR_FILE_EXISTS) return file;
-        inPlace_ = false;
-        return CreateBeside(FolderOf(target_, false));
-    }
-
-    // A name that no other extraction, in this process or another, uses at the same time.
-    HANDLE CreateBeside(const CString& folder) {
-        static LONG counter = 0;
-        const int kAttempts = 8;
-        HANDLE file = INVALID_HANDLE_VALUE;
-        for (int attempt = 0; attempt < kAttempts && file == INVALID_HANDLE_VALUE; ++attempt) {
-            pending_.Format("%s~%lX-%lX.tmp", folder.GetString(), GetCurrentProcessId(),
-                            static_cast<unsigned long>(InterlockedIncrement(&counter)));
-            file = CreateFileA(pending_, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-            if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
-        }
-        if (file == INVALID_HANDLE_VALUE) pending_.Empty();
-        return file;
-    }
-
-    const char* target_;
-    bool inPlace_ = false;
-    CString pending_;  // empty when there is no file to remove
-    ScopedHandle file_;
-};
 
 bool IsFolderEntry(const ZipItem& item) {
     int length = item.name.GetLength();
@@ -260,6 +190,7 @@ unsigned ZipArchive::GetItem(int index, ZipItem* item) {
     item->modified = ModifiedOf(info);
     item->compressedSize = info.compressed_size;
     item->size = info.uncompressed_size;
+    item->crc = info.crc;
     item->encrypted = (info.flag & kFlagEncrypted) != 0;
     return zipOk;
 }
@@ -272,36 +203,42 @@ unsigned ZipArchive::UnzipItem(int index, const char* path) {
     if (IsFolderEntry(item)) return CGlobal::CreateDirectories(FolderOf(path, true)) ? zipOk : zipNoFile;
     DWORD attributes = item.attributes & ~FILE_ATTRIBUTE_DIRECTORY;
     if (!attributes) attributes = FILE_ATTRIBUTE_NORMAL;
-    PendingFile file(path);
-    if (!file.valid()) return zipNoFile;
+    std::unique_ptr<CFileReplacement> file(new CFileReplacement(path));
+    // Folders are made only when missing: looking for them costs more than the file itself.
+    if (!file->IsOpen() && file->Error() == ERROR_PATH_NOT_FOUND && CGlobal::CreateDirectories(FolderOf(path, false)))
+        file.reset(new CFileReplacement(path));
+    // A target that may not be replaced (read-only, in use, a folder) fails as one that cannot be
+    // created, before anything is inflated.
+    if (!file->IsOpen()) return zipNoFile;
     if (item.encrypted) return zipPassword;
-    unsigned written = WriteCurrentTo(file.get());
+    unsigned written = WriteCurrentTo(*file, item);
     if (written != zipOk) return written;
     // Set last, on the handle: a read-only attribute would bar the writing above.
     FILE_BASIC_INFO basic{};
     basic.LastWriteTime.LowPart = item.modified.dwLowDateTime;
     basic.LastWriteTime.HighPart = static_cast<LONG>(item.modified.dwHighDateTime);
     basic.FileAttributes = attributes;
-    if (!SetFileInformationByHandle(file.get(), FileBasicInfo, &basic, sizeof basic)) return zipWriteError;
-    // A target that cannot be replaced (read-only, in use, a folder) fails as one that cannot be
-    // created.
-    return file.Commit() ? zipOk : zipNoFile;
+    if (!SetFileInformationByHandle(file->Handle(), FileBasicInfo, &basic, sizeof basic)) return zipWriteError;
+    return file->Commit() ? zipOk : zipNoFile;
 }
 
-unsigned ZipArchive::WriteCurrentTo(HANDLE file) {
+unsigned ZipArchive::WriteCurrentTo(CFileReplacement& file, const ZipItem& item) {
     int result = unzOpenCurrentFile(archive_.get());
     if (result != UNZ_OK) return FromMinizip(result);
     OpenEntry entry(archive_.get());
+    ULONGLONG size = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
     for (;;) {
         int read = unzReadCurrentFile(archive_.get(), buffer_.data(), static_cast<unsigned>(buffer_.size()));
         if (read < 0) return FromMinizip(read);
         if (read == 0) break;
-        DWORD written = 0;
-        if (!WriteFile(file, buffer_.data(), static_cast<DWORD>(read), &written, nullptr) ||
-            written != static_cast<DWORD>(read)) {
-            return zipWriteError;
-        }
+        size += static_cast<ULONGLONG>(read);
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer_.data()), static_cast<uInt>(read));
+        if (!file.Write(buffer_.data(), static_cast<DWORD>(read))) return zipWriteError;
     }
+    // minizip checks the CRC only where the whole declared size was read: deflate data that ends
+    // early reads to its end without an error.
+    if (size != item.size || crc != item.crc) return zipCorrupt;
     // A damaged entry can read to its end and fail only at its CRC.
     return FromMinizip(entry.Close());
 }

@@ -9,6 +9,8 @@
 
 #include "Framework.h"
 
+class CFileReplacement;
+
 // Result codes of the zip operations.
 enum ZipResult : unsigned {
     zipOk = 0,
@@ -34,6 +36,7 @@ struct ZipItem {
     FILETIME modified = {};   // UTC; zero when the entry holds no valid date
     ULONGLONG compressedSize = 0;
     ULONGLONG size = 0;
+    DWORD crc = 0;            // of the uncompressed bytes, as the archive declares it
     bool encrypted = false;
 };
 
@@ -54,9 +57,10 @@ public:
     unsigned GetItem(int index, ZipItem* item);
     // Makes the missing folders of path, then writes the file (created or overwritten, with the
     // entry's attributes and modification time) or, for a folder entry, the folder itself.
-    // The entry is written beside path and moved there only once it was read whole and its CRC
-    // checked: for an encrypted entry (zipPassword), a damaged one (zipCorrupt: bad data or a
-    // wrong CRC) or a target that cannot be replaced (zipNoFile) path keeps what it held.
+    // The entry is written beside path and moved there only once its bytes were read whole and
+    // their count and CRC equal the entry's declared ones: for an encrypted entry (zipPassword), a
+    // damaged one (zipCorrupt: bad data, data that ends early, a wrong CRC) or a target that may
+    // not be replaced (zipNoFile: read-only, held open, a folder) path keeps what it held.
     unsigned UnzipItem(int index, const char* path);
     void Close();
 
@@ -66,8 +70,8 @@ private:
     };
 
     unsigned MoveTo(int index);
-    // Fills the file from the current entry.
-    unsigned WriteCurrentTo(HANDLE file);
+    // Fills the file from the current entry: zipCorrupt unless its bytes are the item's size and CRC.
+    unsigned WriteCurrentTo(CFileReplacement& file, const ZipItem& item);
 
     std::unique_ptr<void, Closer> archive_;
     bool open_ = false;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "BrowserFuncs.h"
-#include "CoreSignature.h"
+#include "CodeSignature.h"
 #include "Global.h"
 #include "Log.h"
 #include "ServerUpdate.h"
@@ -90,7 +90,7 @@ int CCoreLibrary::LoadCoreLibrary() {
     }
     const CString file = LoadableName(path);
     // Held until LoadLibraryA has mapped the file, so nobody rewrites it in between.
-    CCoreSignature signature(file);
+    CCodeSignature signature(file);
     CString refusal;
     if (!signature.Verify(refusal)) {
         log.Log("Core Library Signature Refused:%s, file:%s", refusal.GetString(), path.GetString());

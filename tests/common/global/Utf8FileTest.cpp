@@ -16,9 +16,29 @@ TEST(GlobalUtf8File, WriteGivesTheMarkAndTheTextInTextMode) {
     EXPECT_EQ(CGlobal::WriteUtf8File(file.c_str(), ""), 1);
     EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBF");
 
-    const std::string missing = testfiles::ScratchDir() + "\\missing\\out.json";
-    EXPECT_EQ(CGlobal::WriteUtf8File(missing.c_str(), "a"), 1);
+}
+
+// The file keeps its bytes unless the new text is written whole; nothing is left beside it.
+TEST(GlobalUtf8File, WriteThatCannotBeMadeGivesZeroAndKeepsTheFile) {
+    const std::string dir = testfiles::ScratchDir();
+    const std::string missing = dir + "\\missing\\out.json";
+    EXPECT_EQ(CGlobal::WriteUtf8File(missing.c_str(), "a"), 0);
     EXPECT_FALSE(testfiles::Exists(missing));
+
+    const std::string file = dir + "\\out.json";
+    WriteBytes(file, "earlier");
+    ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(CGlobal::WriteUtf8File(file.c_str(), "new"), 0);
+    ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(ReadBytes(file), "earlier");
+    {
+        HANDLE held = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(CGlobal::WriteUtf8File(file.c_str(), "new"), 0);
+        CloseHandle(held);
+    }
+    EXPECT_EQ(ReadBytes(file), "earlier");
+    EXPECT_EQ(testfiles::FolderNames(dir), std::vector<std::string>{"out.json"});
 }
 
 TEST(GlobalUtf8File, ReadSkipsTheMarkAndStopsAtTheFirstNul) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "RegisterFixture.h"
 #include "TestFiles.h"
@@ -135,6 +136,34 @@ TEST_F(ChromeFiles, PreferencesThatDoNotTakeTheEditStopEverything) {
         EXPECT_EQ(before, ReadBytes(Preferences()));
         EXPECT_EQ(localState, ReadBytes(LocalState()));
     }
+}
+
+// What a lenient reader would take and lose or change on the way back.
+TEST_F(ChromeFiles, TextThatIsNotStrictJsonIsNotParsed) {
+    const char* const lenient[] = {
+        R"({"a":1} tail)", R"({"a":1},{"b":2})", "{\"a\":1} // kept?", "/* note */ {}",
+        "{\"a\":\"\xFF\xFE\"}", R"({"a":007})",
+    };
+    for (const char* before : lenient) {
+        SCOPED_TRACE(before);
+        Plant(Preferences(), before);
+        EXPECT_EQ(-101, Register());
+        EXPECT_EQ(before, ReadBytes(Preferences()));
+    }
+}
+
+// Read but not written: the file keeps its bytes and nothing is left beside it.
+TEST_F(ChromeFiles, RewriteThatFailsKeepsTheFile) {
+    Plant(Preferences(), "{}");
+    Plant(LocalState(), "{}");
+    ASSERT_TRUE(SetFileAttributesA(LocalState().c_str(), FILE_ATTRIBUTE_READONLY));
+    const int result = Register();
+    SetFileAttributesA(LocalState().c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(-101, result);
+    EXPECT_EQ(Written(kPreferencesOfEmpty), ReadBytes(Preferences()));
+    EXPECT_EQ("{}", ReadBytes(LocalState()));
+    EXPECT_EQ((std::vector<std::string>{"Default", "Local State"}),
+              testfiles::FolderNames(profile_ + kUserData));
 }
 
 TEST_F(ChromeFiles, LocalStateThatDoesNotTakeTheEditAfterPreferencesWasWritten) {

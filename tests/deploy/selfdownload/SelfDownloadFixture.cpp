@@ -2,8 +2,12 @@
 
 #include <windows.h>
 
+#include "FakeCore.h"
+#include "TestFiles.h"
+
 const std::string kOwnVersion = "2.00.00.053";
-const std::string kBuild("MZ newer build\0\x01\xFF\r\n", 20);
+// Any program signed by the trusted signer passes the plug-in's check.
+const std::string kBuild = testfiles::ReadBytes(FAKE_CORE_DLL);
 
 namespace {
 
@@ -50,6 +54,10 @@ void SelfDownloadFixture::PutStatus(const std::string& name, int status) const {
 
 void SelfDownloadFixture::PutCut(const std::string& name, const std::string& body, size_t sendBytes) const {
     space_.PutCut("/Download/ThirdParty/" + name, body, sendBytes);
+}
+
+void SelfDownloadFixture::PutFailingOnce(const std::string& name, int status, const std::string& body) const {
+    space_.PutFailingOnce("/Download/ThirdParty/" + name, status, body);
 }
 
 Texts SelfDownloadFixture::Asked() const {

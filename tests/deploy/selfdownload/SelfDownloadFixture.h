@@ -23,7 +23,7 @@ private:
 
 // The plug-in's own product version as a version text.
 extern const std::string kOwnVersion;
-// What the server hands out as the newer build.
+// What the server hands out as the newer build: a program signed by the trusted signer.
 extern const std::string kBuild;
 
 class SelfDownloadFixture : public UpdateFixture {
@@ -40,6 +40,7 @@ protected:
     void Put(const std::string& name, const std::string& body) const;
     void PutStatus(const std::string& name, int status) const;
     void PutCut(const std::string& name, const std::string& body, size_t sendBytes) const;
+    void PutFailingOnce(const std::string& name, int status, const std::string& body) const;
     // A server list naming ver for npQuillet.dll.
     void ServeVersion(const std::string& ver) const { Put("Config.inf", "[npQuillet.dll]\r\nVer=" + ver + "\r\n"); }
     // The names asked for in the server folder, in order.

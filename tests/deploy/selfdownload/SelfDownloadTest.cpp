@@ -3,6 +3,7 @@
 #include <string>
 
 #include "PluginLog.h"
+#include "FakeCore.h"
 #include "SelfDownloadFixture.h"
 #include "TestFiles.h"
 
@@ -106,6 +107,40 @@ TEST_F(SelfDownloadTest, FailedDownloadsGiveMinusOne) {
             c.listFails ? Texts{"UpgradeMySelf Begin", "DownMySelf Begin", "url is : " + Folder() + ".", listError}
                         : Then(LogUpToVersions(kNewer), {BuildError(-4)});
         EXPECT_EQ(pluginlog::Texts(), Then(expected, {"DownMySelf End", "UpgradeMySelf end"})) << c.name;
+    }
+}
+
+TEST_F(SelfDownloadTest, BuildThatFailsOnceArrivesOnTheSecondRequest) {
+    ServeVersion(kNewer);
+    PutFailingOnce("npQuillet.dll", 500, kBuild);
+    EXPECT_EQ(CallUpgrade(Page().c_str(), nullptr, 0), 1);
+    EXPECT_EQ(Asked(), (Texts{"Config.inf", "npQuillet.dll", "npQuillet.dll"}));
+    EXPECT_EQ(testfiles::ReadBytes(Target()), kBuild);
+    EXPECT_EQ(pluginlog::Texts(), Then(LogUpToVersions(kNewer), {"DownMySelf End", "UpgradeMySelf end"}));
+}
+
+// The build must pass the core's check: a refused one is deleted and the caller learns nothing.
+TEST_F(SelfDownloadTest, BuildWhoseSignatureIsRefusedIsDeleted) {
+    const std::string refused = FAKE_CORE_REFUSED;
+    struct Case {
+        std::string bytes;
+        std::string why;
+    } cases[] = {
+        {testfiles::ReadBytes(refused + "\\unsigned\\TQuilletCore.dll"), "signature not valid, error 0x800B0100"},
+        {testfiles::ReadBytes(refused + "\\other\\TQuilletCore.dll"), "signer \"Other Maker\" is not \"Norvane\""},
+        {testfiles::ReadBytes(refused + "\\tls_server\\TQuilletCore.dll"), "signer certificate not made for code signing"},
+    };
+    for (const Case& c : cases) {
+        FreshFolders();
+        ServeVersion(kNewer);
+        Put("npQuillet.dll", c.bytes);
+        char buffer[] = "untouched";
+        EXPECT_EQ(CallUpgrade(Page().c_str(), buffer, sizeof buffer), -1) << c.why;
+        EXPECT_STREQ(buffer, "untouched");
+        EXPECT_FALSE(testfiles::Exists(Target())) << c.why;
+        EXPECT_EQ(pluginlog::Texts(), Then(LogUpToVersions(kNewer), {"Plugin Signature Refused:" + c.why + ", file:" +
+                                                                         Target(),
+                                                                     "DownMySelf End", "UpgradeMySelf end"}));
     }
 }
 

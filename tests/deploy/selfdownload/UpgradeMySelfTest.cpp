@@ -94,6 +94,25 @@ TEST_F(UpgradeMySelfTest, BufferWithoutRoomIsNotWrittenAtAll) {
     }
 }
 
+// A temporary folder whose path does not fit GetTempDir's buffer: no Upgrade folder is known, and
+// none relative to wherever the caller is gets used.
+TEST_F(UpgradeMySelfTest, NoTemporaryFolderDoesNothing) {
+    ServeNewer();
+    char saved[MAX_PATH] = "";
+    GetEnvironmentVariableA("TMP", saved, sizeof saved);
+    const std::string tooLong = "C:\\" + std::string(300, 'x');
+    SetEnvironmentVariableA("TMP", tooLong.c_str());
+    char buffer[] = "untouched";
+    const int result = CallUpgrade(Page().c_str(), buffer, sizeof buffer);
+    SetEnvironmentVariableA("TMP", saved);
+    EXPECT_EQ(result, -1);
+    EXPECT_STREQ(buffer, "untouched");
+    EXPECT_TRUE(space_.Requests().empty());
+    EXPECT_FALSE(testfiles::Exists("TQuillet"));
+    EXPECT_EQ(pluginlog::Texts(), (Texts{"UpgradeMySelf Begin", "DownMySelf Begin", "url is : " + Folder() + ".",
+                                         "temp dir is empty", "DownMySelf End", "UpgradeMySelf end"}));
+}
+
 // A temporary folder named in GBK: the path is handed over in UTF-8, one byte longer per
 // character here, and the bound counts those bytes.
 class NonAsciiTempTest : public UpgradeMySelfTest {

@@ -70,6 +70,17 @@ TEST_F(UnzipPackageTest, EscapingNamesLandInsideTheFolder) {
     }
 }
 
+// "\x9C\x5C" is one GBK character whose trail byte is a backslash: neither a folder nor a cut.
+TEST_F(UnzipPackageTest, GbkNamesWithABackslashTrailByteKeepTheirCharacters) {
+    EXPECT_EQ(0, UnzipPackage(ArchivePath("gbk_name.bin").c_str(), dest_.c_str()));
+    const std::wstring wide = std::wstring(dest_.begin(), dest_.end());
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((wide + L"\\res\\\u6dfa\\a\u6dfa.txt").c_str()));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((wide + L"\\\u6dfa.dll").c_str()));
+    EXPECT_EQ("gbk", testfiles::ReadBytes(dest_ + "\\res/\x9C\x5C/a\x9C\x5C.txt"));
+    EXPECT_EQ(Lines{"\x9C\x5C"}, testfiles::FolderNames(dest_ + "\\res"));
+    EXPECT_EQ((Lines{Written("res/\x9C\x5C/a\x9C\x5C.txt"), Written("\x9C\x5C.dll")}), pluginlog::Texts());
+}
+
 TEST_F(UnzipPackageTest, FoldersReadOnlyEntriesAndRepeatedNames) {
     EXPECT_EQ(0, UnzipPackage(ArchivePath("layout.bin").c_str(), dest_.c_str()));
     EXPECT_NE(0u, GetFileAttributesA((dest_ + "\\docs").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
@@ -79,9 +90,8 @@ TEST_F(UnzipPackageTest, FoldersReadOnlyEntriesAndRepeatedNames) {
               pluginlog::Texts());
 }
 
-// Where the system refuses to overwrite a read-only file (Windows, or Wine for an ordinary user)
-// the first attempt fails and the cleared attribute lets the second one write; Wine run as root
-// overwrites at once. Either way the new version is in place and no longer read-only.
+// The first attempt is refused, the cleared attribute lets the second one write: the new version
+// is in place and no longer read-only.
 TEST_F(UnzipPackageTest, ReadOnlyTargetFromAnEarlierVersionIsReplaced) {
     std::string dll = dest_ + "\\TQuilletCore.dll";
     testfiles::WriteBytes(dll, "earlier version");
@@ -148,6 +158,8 @@ const struct BadEntry {
 } kBadEntries[] = {
     {"damaged_data.bin", "data.dll", 0x700},
     {"damaged_crc.bin", "crc.dll", 0x700},
+    {"ends_early.bin", "TQuilletCore.dll", 0x700},
+    {"empty_stream.bin", "TQuilletCore.dll", 0x700},
     {"encrypted.bin", "locked.dll", 0x1000},
 };
 

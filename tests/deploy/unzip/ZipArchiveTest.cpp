@@ -132,6 +132,8 @@ TEST(ZipArchive, UnzipItemReportsDamagedAndLockedEntries) {
     } cases[] = {
         {"damaged_data.bin", zipCorrupt},  // inflate fails on the first block
         {"damaged_crc.bin", zipCorrupt},   // all bytes read, the CRC is wrong
+        {"ends_early.bin", zipCorrupt},    // the first block marked as the last
+        {"empty_stream.bin", zipCorrupt},  // no bytes at all
         {"encrypted.bin", zipPassword},
     };
     for (const auto& c : cases) {
@@ -146,6 +148,23 @@ TEST(ZipArchive, UnzipItemReportsDamagedAndLockedEntries) {
         // No new target and nothing left beside the targets.
         EXPECT_EQ(std::vector<std::string>{"installed.dll"}, testfiles::FolderNames(dir)) << c.archive;
     }
+}
+
+// Refused as on Windows, also under Wine run as root, and again until the attribute is cleared.
+TEST(ZipArchive, ReadOnlyTargetIsRefusedUntilItsAttributeIsCleared) {
+    std::string dir = testfiles::ScratchDir();
+    std::string installed = dir + "\\a.xml";
+    testfiles::WriteBytes(installed, "earlier version");
+    ASSERT_TRUE(SetFileAttributesA(installed.c_str(), FILE_ATTRIBUTE_READONLY));
+    ZipArchive archive;
+    ASSERT_EQ(zipOk, archive.Open(ArchivePath("core.bin").c_str(), ""));
+    EXPECT_EQ(zipNoFile, archive.UnzipItem(1, installed.c_str()));
+    EXPECT_EQ(zipNoFile, archive.UnzipItem(1, installed.c_str()));
+    EXPECT_EQ("earlier version", testfiles::ReadBytes(installed));
+    EXPECT_EQ(std::vector<std::string>{"a.xml"}, testfiles::FolderNames(dir));
+    ASSERT_TRUE(SetFileAttributesA(installed.c_str(), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(zipOk, archive.UnzipItem(1, installed.c_str()));
+    EXPECT_EQ(PlainBytes("a.xml"), testfiles::ReadBytes(installed));
 }
 
 TEST(ZipArchive, UnzipItemFailsWhereNoFileCanBeMade) {

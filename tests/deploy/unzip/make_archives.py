@@ -8,6 +8,7 @@ import struct
 import sys
 import warnings
 import zipfile
+import zlib
 
 # Two entries of one name are on purpose.
 warnings.filterwarnings("ignore", "Duplicate name")
@@ -86,10 +87,28 @@ save("damaged_data.bin", bad_data)
 bad_crc = archive([entry("crc.dll", b"x" * 1000, zipfile.ZIP_STORED)])
 bad_crc[data_offset(bad_crc) + 500] ^= 0xFF
 save("damaged_crc.bin", bad_crc)
+# Deflate data that ends early, with the declared size and CRC of the whole content: minizip reads
+# such an entry to its end without an error. First the first block marked as the last one...
+early = archive([entry("TQuilletCore.dll", core)])
+early[data_offset(early)] |= 0x01
+save("ends_early.bin", early)
+# ...then a two-byte empty stream: the entry made from no bytes, its headers given the content's.
+empty_stream = archive([entry("TQuilletCore.dll", b"")])
+assert empty_stream[data_offset(empty_stream):data_offset(empty_stream) + 2] == b"\x03\x00"
+content = struct.pack("<III", zlib.crc32(core), 2, len(core))
+for crc_at in (14, next(central_records(empty_stream)) + 16):
+    empty_stream[crc_at:crc_at + 12] = content
+save("empty_stream.bin", empty_stream)
 # The encryption flag set in both headers.
 locked = archive([entry("locked.dll", b"y" * 100, zipfile.ZIP_STORED)])
 for flag_at in (6, next(central_records(locked)) + 8):
     locked[flag_at] |= 1
 save("encrypted.bin", locked)
+
+# Names stored as GBK bytes, as the server's packages carry them: 0x9C 0x5C is one character whose
+# trail byte is a backslash. zipfile writes ASCII names as they are; the stand-in pair "##" is then
+# replaced in both headers.
+gbk = archive([entry("res/##/a##.txt", b"gbk"), entry("##.dll", b"dll")])
+save("gbk_name.bin", gbk.replace(b"##", b"\x9c\x5c"))
 
 save("long_name.bin", archive([entry("L" * 300 + ".dll", b"long")]))

@@ -133,6 +133,66 @@ TEST_F(FetchTest, PlainFileGetsASecondRequestAfterItsFirstFailure) {
                                       "down load file:" + path, "DownServerNewFile End"}));
 }
 
+// The second request follows a failure of the first one at the server, or at a read-only target
+// that is refused before its body is read.
+TEST_F(FetchTest, PlainFileThatFailsOnceArrivesOnTheSecondRequest) {
+    const std::string path = Install() + "\\tool.txt";
+    for (const bool readOnly : {false, true}) {
+        FreshFolders();
+        testfiles::WriteBytes(path, "installed before");
+        if (readOnly) {
+            ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+            Serve("tool.txt", "tool body 2");
+        } else {
+            space_.PutFailingOnce("/app/Download/ThirdParty/tool.txt", 500, "tool body 2");
+        }
+        ServeList(kCore2 + "[tool.txt]\r\nVer=2.00.10\r\nisDownload=true\r\n");
+        space_.ClearRequests();
+
+        EXPECT_EQ(Run("tool.txt", 0), dlrSuccess) << readOnly;
+        EXPECT_EQ(Fetched(), (Texts{"Config.inf", "tool.txt", "tool.txt"})) << readOnly;
+        EXPECT_EQ(testfiles::ReadBytes(path), "tool body 2") << readOnly;
+        EXPECT_EQ(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY, 0u) << readOnly;
+        EXPECT_EQ(LocalVer("tool.txt", Install()), "2.00.10") << readOnly;
+        EXPECT_EQ(LogAfterStart(), (Texts{"section:tool.txt, LocalVer:, ServerVer:2.00.10",
+                                          "down load file:" + path, "DownServerNewFile End"}))
+            << readOnly;
+    }
+}
+
+// Names that the print core hands over stay inside the install folder (plain files) and the
+// Upgrade folder (packages); the requests and the records keep them as given.
+TEST_F(FetchTest, NamesAreConfinedToTheirFolders) {
+    ServeList(kCore2);
+    Serve("C:evil.txt", "drive");
+    Serve("evil2.txt", "root");
+    ServePackage("C:xls.bin", "xls.bin");
+    const std::string outside[] = {"C:\\evil.txt", "C:\\evil2.txt", testfiles::AppDataDir() + "\\evil.txt",
+                                   testfiles::TempDir() + "TQuillet\\xls.bin"};
+    for (const std::string& file : outside) DeleteFileA(file.c_str());
+
+    EXPECT_EQ(Run("C:evil.txt,/evil2.txt,C:xls.bin", 1), dlrSuccess);
+    EXPECT_EQ(Fetched(), (Texts{"Config.inf", "C:evil.txt", "/evil2.txt", "C:xls.bin"}));
+    EXPECT_EQ(testfiles::ReadBytes(Install() + "\\evil.txt"), "drive");
+    EXPECT_EQ(testfiles::ReadBytes(Install() + "\\evil2.txt"), "root");
+    EXPECT_TRUE(testfiles::Exists(Upgrade() + "\\xls.bin"));
+    EXPECT_EQ(testfiles::ReadBytes(Install() + "\\xls.txt"), "sheet helper\r\n");
+    for (const std::string& file : outside) EXPECT_FALSE(testfiles::Exists(file)) << file;
+    EXPECT_EQ(LocalVer("C:evil.txt", Install()), "");
+    EXPECT_EQ(LogAfterStart(), (Texts{"被要求强制下载.", "down load file:" + Install() + "\\evil.txt",
+                                      "down load file:" + Install() + "\\evil2.txt",
+                                      "down load file:" + Install() + "\\xls.txt", "DownServerNewFile End"}));
+
+    // A parent component never leaves the folder, whatever the server makes of the request.
+    FreshFolders();
+    ServeList(kCore2);
+    DeleteFileA((testfiles::AppDataDir() + "\\x.txt").c_str());
+    Run("..\\x.txt,../x.txt", 1);
+    EXPECT_FALSE(testfiles::Exists(testfiles::AppDataDir() + "\\x.txt"));
+    for (const std::string& line : pluginlog::Texts())
+        EXPECT_EQ(line.find(Install() + "\\.."), std::string::npos) << line;
+}
+
 TEST_F(FetchTest, FailureStopsTheRunAndKeepsWhatCameBefore) {
     const std::string notZip = "<html>404 Not Found</html>";
     const std::string base = kCore2 + "[x.txt]\r\nVer=1\r\n[y.txt]\r\nVer=1\r\n";

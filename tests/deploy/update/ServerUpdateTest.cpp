@@ -120,24 +120,50 @@ TEST_F(DownServerNewFileTest, NewerServerVersionFetchesAndRecordsIt) {
     }
 }
 
+// The plug-in's name in any case, and the sections named so in both lists.
 TEST_F(DownServerNewFileTest, PluginFileComparesWithTheRunningModulesVersion) {
     struct Case {
+        const char* name;
         const char* serverVer;
         bool fetched;
-    } cases[] = {{"2.00.00.053", false}, {"2.00.00.052", false}, {"2.00.00.054", true}};
+    } cases[] = {{"npQuillet.dll", "2.00.00.053", false},
+                 {"npQuillet.dll", "2.00.00.052", false},
+                 {"npQuillet.dll", "2.00.00.054", true},
+                 {"NPQUILLET.DLL", "2.00.00.053", false},
+                 {"NPQUILLET.DLL", "2.00.00.054", true}};
     for (const Case& c : cases) {
         FreshFolders();
+        const std::string name = c.name;
         // The local list's entry for the plug-in is never read.
-        testfiles::WriteBytes(Install() + "\\Config.inf", "[npQuillet.dll]\r\nVer=9.99.99.999\r\n");
-        ServeList(kCore2 + "[npQuillet.dll]\r\nVer=" + c.serverVer + "\r\nisDownload=true\r\n");
-        Serve("npQuillet.dll", "MZ new plug-in");
+        testfiles::WriteBytes(Install() + "\\Config.inf", "[" + name + "]\r\nVer=9.99.99.999\r\n");
+        ServeList(kCore2 + "[" + name + "]\r\nVer=" + c.serverVer + "\r\nisDownload=true\r\n");
+        // Through Wine the server's file of the name in another case would be written instead.
+        DeleteFileA(space_.FilePath("/app/Download/ThirdParty/" + name).c_str());
+        Serve(name, "MZ new plug-in");
         space_.ClearRequests();
-        EXPECT_EQ(Run("npQuillet.dll", 0), dlrSuccess);
+        EXPECT_EQ(Run(c.name, 0), dlrSuccess);
         const Texts log = pluginlog::Texts();
         ASSERT_GE(log.size(), 3u);
-        EXPECT_EQ(log[2], "section:npQuillet.dll, LocalVer:2.00.00.053, ServerVer:" + std::string(c.serverVer));
-        EXPECT_EQ(Fetched().size(), c.fetched ? 2u : 1u) << c.serverVer;
-        EXPECT_EQ(LocalVer("npQuillet.dll", Install()), c.fetched ? c.serverVer : "9.99.99.999");
+        EXPECT_EQ(log[2], "section:" + name + ", LocalVer:2.00.00.053, ServerVer:" + c.serverVer);
+        EXPECT_EQ(Fetched().size(), c.fetched ? 2u : 1u) << c.name << c.serverVer;
+        EXPECT_EQ(LocalVer(name, Install()), c.fetched ? c.serverVer : "9.99.99.999");
+    }
+}
+
+// Only 1 forces: every other flag compares the versions as normal mode does.
+TEST_F(DownServerNewFileTest, ForcedFlagOtherThanOneIsNormalMode) {
+    for (const int flag : {2, -1, 0x101}) {
+        FreshFolders();
+        testfiles::WriteBytes(Install() + "\\Config.inf", "[tool.txt]\r\nVer=2.00.10\r\n");
+        ServeList(kCore2 + "[tool.txt]\r\nVer=2.00.10\r\nisDownload=true\r\n");
+        Serve("tool.txt", "tool");
+        space_.ClearRequests();
+        EXPECT_EQ(Run("tool.txt", flag), dlrSuccess) << flag;
+        EXPECT_EQ(Fetched(), Texts{"Config.inf"}) << flag;
+        EXPECT_EQ(pluginlog::Texts(), (Texts{"DownServerNewFile Begin", "files: tool.txt",
+                                             "section:tool.txt, LocalVer:2.00.10, ServerVer:2.00.10",
+                                             "tool.txt new ver not upgrade", "no neet down section."}))
+            << flag;
     }
 }
 

@@ -110,6 +110,10 @@ void Space::PutCut(const std::string& path, const std::string& body, size_t send
     PutWithRule(path, body, "cut " + std::to_string(sendBytes) + "\n");
 }
 
+void Space::PutFailingOnce(const std::string& path, int status, const std::string& body) const {
+    PutWithRule(path, body, "first " + std::to_string(status) + "\n");
+}
+
 void Space::PutAuth(const std::string& path, const std::string& user, const std::string& password,
                     const std::string& body) const {
     PutWithRule(path, body, "auth " + user + ":" + password + "\n");

@@ -25,6 +25,8 @@ public:
                    const std::string& body = "") const;
     // Announces the whole length, sends sendBytes of the body, closes the connection.
     void PutCut(const std::string& path, const std::string& body, size_t sendBytes) const;
+    // The next request alone gets status and no body; the later ones get 200 with body.
+    void PutFailingOnce(const std::string& path, int status, const std::string& body) const;
     // 401 until the request carries these Basic credentials, then 200 with body.
     void PutAuth(const std::string& path, const std::string& user, const std::string& password,
                  const std::string& body) const;

@@ -7,6 +7,8 @@ A file "<path>.rule" beside it changes the answer; each of its lines is one of
     header <Name>: <value>   one more response header
     cut <bytes>              announce the whole length, send this many body bytes, close
     auth <user>:<password>   401 until the request carries these Basic credentials
+    first <code>             only the next request of the path gets this code and no body; the
+                             line is then taken out of the rule
 Every request, from its request line to the blank line that ends its headers, is appended to
 records/<space>.log. Listeners: plain HTTP, HTTPS with a trusted certificate, HTTPS with one
 that does not validate; their ports go to the ports file as "http https untrusted".
@@ -34,6 +36,7 @@ class Rule:
         self.headers = []
         self.cut = None
         self.auth = None
+        self.first = None
         if not os.path.isfile(path):
             return
         with open(path, "r", encoding="latin-1", newline="") as f:
@@ -46,8 +49,17 @@ class Rule:
                     self.headers.append(rest)
                 elif word == "cut":
                     self.cut = int(rest)
+                elif word == "first":
+                    self.first = int(rest)
                 elif word == "auth":
                     self.auth = "Basic " + base64.b64encode(rest.encode("latin-1")).decode("ascii")
+
+
+def drop_first_line(path):
+    with open(path, "r", encoding="latin-1", newline="") as f:
+        lines = f.read().split("\n")
+    with open(path, "w", encoding="latin-1", newline="") as f:
+        f.write("\n".join(line for line in lines if not line.rstrip("\r").startswith("first ")))
 
 
 class Handler(socketserver.StreamRequestHandler):
@@ -94,7 +106,13 @@ class Handler(socketserver.StreamRequestHandler):
         self.record(names[0], raw)
 
         file_path = os.path.join(self.server.docroot, *names)
-        rule = Rule(file_path + ".rule")
+        with record_lock:
+            rule = Rule(file_path + ".rule")
+            if rule.first is not None:
+                drop_first_line(file_path + ".rule")
+        if rule.first is not None:
+            self.answer(rule.first, [], b"")
+            return True
         if not os.path.isfile(file_path) or file_path.endswith(".rule"):
             self.answer(404, [], b"not found\n")
             return True

@@ -1,7 +1,7 @@
 // The tests' print core TQuilletCore.dll. Every call is journaled (one UTF-8 line, appended to the
 // file named by QUILLET_FAKE_CORE_JOURNAL at call time) and answered from the script named by
 // QUILLET_FAKE_CORE_ANSWERS; the line formats are in FakeCore.h. Built once per left-out export
-// (FAKE_CORE_WITHOUT_<export>).
+// (FAKE_CORE_WITHOUT_<export>), and once with a DllMain that fails (FAKE_CORE_FAILING_DLLMAIN).
 #include <windows.h>
 #include <oaidl.h>
 #include <oleauto.h>
@@ -259,4 +259,9 @@ FAKE_CORE_EXPORT const wchar_t* __cdecl FCMore(CoreCtrlHandle ctrl, const wchar_
     JournalCall("FCMore", ctrl, {name, t1, t2, t3, t4, t5, t6, t7});
     return Answer(ctrl, name);
 }
+#endif
+
+#ifdef FAKE_CORE_FAILING_DLLMAIN
+// A core that refuses to be loaded: LoadLibrary fails with ERROR_DLL_INIT_FAILED.
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) { return reason != DLL_PROCESS_ATTACH; }
 #endif

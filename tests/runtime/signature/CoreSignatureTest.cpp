@@ -57,12 +57,24 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"unsigned", "unsigned", "", "signature not valid, error 0x800B0100"},
         RefusedCase{"untrusted_authority", "untrusted", "", "certificate chain not trusted, status 0x00000020"},
         RefusedCase{"other_subject", "other", "", "signer \"Other Maker\" is not \"Norvane\""},
+        // Wine's chain asks for no usage: the certificate's own list is read.
+        RefusedCase{"tls_server_only", "tls_server", "", "signer certificate not made for code signing"},
+        // Validity ended before the file was made (no time stamp: the file time counts).
+        RefusedCase{"expired", "expired", "", "certificate chain not trusted, status 0x00000001"},
         RefusedCase{"altered", "altered", "", "signature not valid, error 0x80096010"},
         // Wine reads the cut block as a short buffer (ERROR_INSUFFICIENT_BUFFER).
         RefusedCase{"cut_signature", "cut", "", "signature not valid, error 0x0000007A"},
         RefusedCase{"not_pe", nullptr, "this is no program\r\n", "signature not valid, error 0x800B0003"},
         RefusedCase{"empty", nullptr, "", "signature not valid, error 0x800B0003"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+// Signed, checked, and still not loaded: its DllMain refuses.
+TEST_F(CoreSignatureTest, SignedCoreWhoseDllMainFailsIsNotLoaded) {
+    InstallCore(std::string(FAKE_CORE_VARIANTS) + "\\dllmain_fails\\TQuilletCore.dll", coreFolder_);
+    EXPECT_EQ(2, core_.LoadCoreLibrary());
+    EXPECT_EQ(nullptr, GetModuleHandleA(CorePath().c_str()));
+    EXPECT_EQ((Lines{"LoadCoreLibrary Begin", "LoadLibrary Eror:1114, file:" + CorePath()}), pluginlog::Texts(""));
+}
 
 TEST_F(CoreSignatureTest, DebugTxtPathIsCheckedToo) {
     WriteDebugTxt(kRefused + "\\unsigned\\TQuilletCore.dll");

@@ -1,9 +1,9 @@
-// CoreSignature.cpp built with the check switched off: every existing file may be loaded.
+// CodeSignature.cpp built with the check switched off: every existing file may be loaded.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "CoreSignature.h"
+#include "CodeSignature.h"
 #include "TestFiles.h"
 
 TEST(SignatureOff, EveryFilePasses) {
@@ -12,7 +12,7 @@ TEST(SignatureOff, EveryFilePasses) {
     testfiles::WriteBytes(notPe, "no program");
     for (std::string path : {refused + "\\unsigned\\TQuilletCore.dll", refused + "\\other\\TQuilletCore.dll", notPe}) {
         CString why;
-        EXPECT_TRUE(CCoreSignature(path.c_str()).Verify(why)) << path;
+        EXPECT_TRUE(CCodeSignature(path.c_str()).Verify(why)) << path;
         EXPECT_TRUE(why.IsEmpty());
     }
 }

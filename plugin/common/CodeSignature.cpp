@@ -1,14 +1,16 @@
-#include "CoreSignature.h"
+#include "CodeSignature.h"
 
 #include <softpub.h>
 #include <wintrust.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "Global.h"
 
-// Build settings (plugin/CMakeLists.txt): whose signature a core must carry, and the switch for
-// sites whose cores are not signed.
+// Build settings (plugin/CMakeLists.txt): whose signature the files must carry, and the switch for
+// sites whose files are not signed.
 #ifndef QUILLET_CORE_SIGNER
 #error QUILLET_CORE_SIGNER is not set
 #endif
@@ -55,24 +57,44 @@ private:
     LONG result_;
 };
 
-CString CommonName(PCCERT_CONTEXT certificate) {
-    char name[256] = {};
-    CertGetNameStringA(certificate, CERT_NAME_ATTR_TYPE, 0, const_cast<char*>(szOID_COMMON_NAME), name, sizeof name);
+const wchar_t kSigner[] = L"" QUILLET_CORE_SIGNER;
+
+std::wstring CommonName(PCCERT_CONTEXT certificate) {
+    wchar_t name[256] = {};
+    CertGetNameStringW(certificate, CERT_NAME_ATTR_TYPE, 0, const_cast<char*>(szOID_COMMON_NAME), name, 256);
     return name;
+}
+
+// No list of usages allows every one; a list must hold code signing. Wine builds the chain without
+// asking for a usage, so a certificate made for TLS servers alone would pass otherwise.
+bool MaySignCode(PCCERT_CONTEXT certificate) {
+    PCERT_EXTENSION extension = CertFindExtension(szOID_ENHANCED_KEY_USAGE, certificate->pCertInfo->cExtension,
+                                                  certificate->pCertInfo->rgExtension);
+    if (!extension) return true;
+    CERT_ENHKEY_USAGE* usage = nullptr;
+    DWORD size = 0;
+    if (!CryptDecodeObjectEx(X509_ASN_ENCODING, X509_ENHANCED_KEY_USAGE, extension->Value.pbData,
+                             extension->Value.cbData, CRYPT_DECODE_ALLOC_FLAG, nullptr, &usage, &size))
+        return false;
+    bool codeSigning = false;
+    for (DWORD i = 0; i < usage->cUsageIdentifier; ++i)
+        codeSigning = codeSigning || std::strcmp(usage->rgpszUsageIdentifier[i], szOID_PKIX_KP_CODE_SIGNING) == 0;
+    LocalFree(usage);
+    return codeSigning;
 }
 
 }  // namespace
 
-CCoreSignature::CCoreSignature(const char* path)
+CCodeSignature::CCodeSignature(const char* path)
     : path_(path),
       file_(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)),
       openError_(file_ == INVALID_HANDLE_VALUE ? GetLastError() : 0) {}
 
-CCoreSignature::~CCoreSignature() {
+CCodeSignature::~CCodeSignature() {
     if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
 }
 
-bool CCoreSignature::Verify(CString& why) {
+bool CCodeSignature::Verify(CString& why) {
     if (!QUILLET_CORE_SIGNATURE_CHECK) return true;
     if (file_ == INVALID_HANDLE_VALUE) {
         why.Format("file not opened, error %lu", openError_);
@@ -95,9 +117,18 @@ bool CCoreSignature::Verify(CString& why) {
         return false;
     }
     CRYPT_PROVIDER_CERT* certificate = WTHelperGetProvCertFromChain(signer, 0);
-    CString subject = certificate ? CommonName(certificate->pCert) : CString();
-    if (subject != QUILLET_CORE_SIGNER) {
-        why.Format("signer \"%s\" is not \"%s\"", subject.GetString(), QUILLET_CORE_SIGNER);
+    if (!certificate) {
+        why = "no signer certificate";
+        return false;
+    }
+    if (!MaySignCode(certificate->pCert)) {
+        why = "signer certificate not made for code signing";
+        return false;
+    }
+    const std::wstring subject = CommonName(certificate->pCert);
+    if (subject != kSigner) {
+        why.Format("signer \"%s\" is not \"%s\"", CGlobal::WideToAnsi(subject.c_str()).GetString(),
+                   CGlobal::WideToAnsi(kSigner).GetString());
         return false;
     }
     return true;
