@@ -1,4 +1,4 @@
-// CodeSignature.cpp built with "Other Maker" as the trusted signer.
+// CodeSignature.cpp built with the other signer of the tests as the trusted one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +10,7 @@ TEST(SignerSetting, OnlyTheConfiguredSignerPasses) {
     std::string other = std::string(FAKE_CORE_REFUSED) + "\\other\\TQuilletCore.dll";
     EXPECT_TRUE(CCodeSignature(other.c_str()).Verify(why)) << why.GetString();
 
-    std::string norvane = std::string(FAKE_CORE_VARIANTS) + "\\full\\TQuilletCore.dll";
-    EXPECT_FALSE(CCodeSignature(norvane.c_str()).Verify(why));
-    EXPECT_STREQ("signer \"Norvane\" is not \"Other Maker\"", why.GetString());
+    std::string usual = std::string(FAKE_CORE_VARIANTS) + "\\full\\TQuilletCore.dll";
+    EXPECT_FALSE(CCodeSignature(usual.c_str()).Verify(why));
+    EXPECT_STREQ("signer \"" FAKE_CORE_SIGNER "\" is not \"" FAKE_OTHER_SIGNER "\"", why.GetString());
 }

@@ -127,7 +127,7 @@ TEST_F(SelfDownloadTest, BuildWhoseSignatureIsRefusedIsDeleted) {
         std::string why;
     } cases[] = {
         {testfiles::ReadBytes(refused + "\\unsigned\\TQuilletCore.dll"), "signature not valid, error 0x800B0100"},
-        {testfiles::ReadBytes(refused + "\\other\\TQuilletCore.dll"), "signer \"Other Maker\" is not \"Norvane\""},
+        {testfiles::ReadBytes(refused + "\\other\\TQuilletCore.dll"), "signer \"" FAKE_OTHER_SIGNER "\" is not \"" FAKE_CORE_SIGNER "\""},
         {testfiles::ReadBytes(refused + "\\tls_server\\TQuilletCore.dll"), "signer certificate not made for code signing"},
     };
     for (const Case& c : cases) {

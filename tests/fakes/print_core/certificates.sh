@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# certificates.sh DIR: the code-signing certificates of the tests. root (CN=Quillet Test Root,
-# trusted in the test prefix) signs signer (CN=Norvane), other (CN=Other Maker), tls-server
-# (CN=Norvane, made for TLS servers only), expired (CN=Norvane, valid in 2020 alone), and hangul
-# and hangul-other (two Korean names that no code page 936 can write, so both would read "???"
-# there); untrusted-root (never trusted) signs untrusted-signer (CN=Norvane). Each certificate's
-# chain file holds it and its root, as a signature carries them.
+# certificates.sh DIR SIGNER OTHER: the code-signing certificates of the tests, SIGNER being the
+# build's trusted signer and OTHER another name. root (CN=Quillet Test Root, trusted in the test
+# prefix) signs signer (CN=SIGNER), other (CN=OTHER), tls-server (CN=SIGNER, made for TLS servers
+# only), expired (CN=SIGNER, valid in 2020 alone), and hangul and hangul-other (two Korean names
+# that no code page 936 can write, so both would read "???" there); untrusted-root (never
+# trusted) signs untrusted-signer (CN=SIGNER). Each certificate's chain file holds it and its
+# root, as a signature carries them.
 set -euo pipefail
 dir=$1
+# A name as one common name in openssl's -subj form, where "/" and "+" would start another part.
+cn() { printf '/CN=%s' "$(printf '%s' "$1" | sed 's/[/+\\]/\\&/g')"; }
+signer=$(cn "$2") other=$(cn "$3")
 mkdir -p "$dir"
 cd "$dir"
 
@@ -51,18 +55,18 @@ copy_extensions = none
 commonName = supplied
 X
   echo 1000 > ca/serial
-  openssl req -newkey rsa:2048 -nodes -keyout "$1.key" -out "$1.csr" -subj "$2" 2>/dev/null
-  openssl ca -batch -config ca.cnf -cert "$3.pem" -keyfile "$3.key" -in "$1.csr" -out "$1.pem" \
+  openssl req -utf8 -newkey rsa:2048 -nodes -keyout "$1.key" -out "$1.csr" -subj "$2" 2>/dev/null
+  openssl ca -utf8 -batch -config ca.cnf -cert "$3.pem" -keyfile "$3.key" -in "$1.csr" -out "$1.pem" \
     -startdate 20200101000000Z -enddate 20201231000000Z -extfile code.ext -notext 2>/dev/null
   cat "$1.pem" "$3.pem" > "$1-chain.pem"
 }
 
 root root "/CN=Quillet Test Root"
 root untrusted-root "/CN=Quillet Untrusted Root"
-leaf signer "/CN=Norvane" root
-leaf other "/CN=Other Maker" root
-leaf untrusted-signer "/CN=Norvane" untrusted-root
-leaf tls-server "/CN=Norvane" root tls.ext
-expired expired "/CN=Norvane" root
+leaf signer "$signer" root
+leaf other "$other" root
+leaf untrusted-signer "$signer" untrusted-root
+leaf tls-server "$signer" root tls.ext
+expired expired "$signer" root
 leaf hangul "/CN=노르반" root
 leaf hangul-other "/CN=노르밴" root

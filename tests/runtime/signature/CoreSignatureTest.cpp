@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"unsigned", "unsigned", "", "signature not valid, error 0x800B0100"},
         RefusedCase{"untrusted_authority", "untrusted", "", "certificate chain not trusted, status 0x00000020"},
-        RefusedCase{"other_subject", "other", "", "signer \"Other Maker\" is not \"Norvane\""},
+        RefusedCase{"other_subject", "other", "", "signer \"" FAKE_OTHER_SIGNER "\" is not \"" FAKE_CORE_SIGNER "\""},
         // Wine's chain asks for no usage: the certificate's own list is read.
         RefusedCase{"tls_server_only", "tls_server", "", "signer certificate not made for code signing"},
         // Validity ended before the file was made (no time stamp: the file time counts).
