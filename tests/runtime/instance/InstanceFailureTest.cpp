@@ -114,8 +114,9 @@ TEST_F(InstanceFailureTest, SetWindowDuringInitsMessageBoxIsTurnedAway) {
     EXPECT_EQ(0u, log[0].rfind("Plugin::init,", 0));
 }
 
-// NPP_Destroy from the box's message loop: init stops at its next step, and the instance is
-// shut and deleted once init has returned, without another call on the gone NPP.
+// NPP_Destroy from the box's message loop: the instance's reference to its object goes at once,
+// init stops at its next step, and the instance is shut and deleted once init has returned,
+// without another call on the gone NPP.
 TEST_F(InstanceFailureTest, DestroyDuringInitsMessageBoxEndsTheInstanceAfterInit) {
     const struct {
         bool serveToolsList;
@@ -136,7 +137,13 @@ TEST_F(InstanceFailureTest, DestroyDuringInitsMessageBoxEndsTheInstanceAfterInit
         browserhost::Instance* embed = host_->New();
         NPObject* object = embed->ScriptableObject();
         NPError destroyed = NPERR_GENERIC_ERROR;
-        host_->RunInNextDialog([&] { destroyed = embed->Destroy(); });
+        uint32_t referencesAfterDestroy = 0;
+        size_t logLinesAfterDestroy = 0;
+        host_->RunInNextDialog([&] {
+            destroyed = embed->Destroy();
+            referencesAfterDestroy = object->referenceCount;
+            logLinesAfterDestroy = NpLog().size();
+        });
         EXPECT_EQ(NPERR_NO_ERROR, embed->SetWindow(640, 480));
         EXPECT_EQ(NPERR_NO_ERROR, destroyed);
         EXPECT_EQ((Lines{c.box}), BoxTexts());
@@ -144,9 +151,10 @@ TEST_F(InstanceFailureTest, DestroyDuringInitsMessageBoxEndsTheInstanceAfterInit
         Lines log = NpLog();
         ASSERT_EQ(2u, log.size()) << c.box;
         EXPECT_EQ(0u, log[1].rfind("Plugin::shut,", 0));
+        EXPECT_EQ(1u, logLinesAfterDestroy) << c.box;  // shut waited for init
         EXPECT_EQ(0, host_->CallsAfterDestroy());
-        // Only the page's reference is left.
-        EXPECT_EQ(1u, object->referenceCount);
+        // Only the page's reference was left once NPP_Destroy had returned.
+        EXPECT_EQ(1u, referencesAfterDestroy);
         host_->Release(object);
         EXPECT_EQ(0u, host_->Objects().live);
     }

@@ -164,8 +164,8 @@ TEST_F(PluginCallbacks, DestroyDuringInitIsCarriedOutWhenInitReturns) {
     EXPECT_EQ("加载TQuilletCore.dll失败。", boxes.Boxes()[0].text);
     EXPECT_EQ(NPERR_NO_ERROR, secondWindow);
     EXPECT_EQ(NPERR_NO_ERROR, destroyed);
-    EXPECT_EQ(1u, liveDuringBox);          // not deleted while init was on the stack
-    EXPECT_EQ(0u, host.Objects().live);    // deleted once it returned
+    EXPECT_EQ(0u, liveDuringBox);  // the instance's reference went inside NPP_Destroy
+    EXPECT_EQ(0u, host.Objects().live);
     EXPECT_EQ(0u, host.Objects().badReferences);
     EXPECT_EQ(0u, host.Page().ReferencesHeld());
     EXPECT_EQ(0, host.CallsAfterDestroy());
