@@ -82,6 +82,24 @@ TEST_F(InstanceFailureTest, MissingCoreIsFetchedInForcedModeAndLoadedWithoutAWor
     EXPECT_EQ("FD ctrl \"SetBillType\" \"4\"", journal[1]);
 }
 
+// A core that loads but lacks an export is let go before the forced download replaces it.
+TEST_F(InstanceFailureTest, CoreWithoutAnExportIsReplacedByTheForcedDownload) {
+    testserver::Space space("instance_partial");
+    space.Put("/Download/ThirdParty/Config.inf", kQuietList);
+    space.Put("/Download/ThirdParty/Quillet_core.bin", testfiles::ReadBytes(FAKE_CORE_PACKAGE));
+    ServeFrom(space);
+    const std::string installed = testfiles::AppDataDir() + "\\TQuillet\\TQuilletCore.dll";
+    CoreTestBed::InstallCore(std::string(FAKE_CORE_VARIANTS) + "\\no_FC\\TQuilletCore.dll",
+                             testfiles::AppDataDir() + "\\TQuillet");
+    browserhost::Instance* embed = Embed();
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(testfiles::ReadBytes(FAKE_CORE_DLL), testfiles::ReadBytes(installed));
+    EXPECT_EQ(6u, Journal().size());
+    using browserhost::ScriptValue;
+    embed->Call("FC", {ScriptValue::String("Ask"), ScriptValue::String("1"), ScriptValue::String("2")});
+    EXPECT_EQ("FC ctrl \"Ask\" \"1\" \"2\"", Journal().back());
+}
+
 TEST_F(InstanceFailureTest, FetchedPackageWithoutACore) {
     testserver::Space space("instance_nocore");
     space.Put("/Download/ThirdParty/Config.inf", kQuietList);
