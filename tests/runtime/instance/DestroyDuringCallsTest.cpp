@@ -147,4 +147,31 @@ TEST_F(DestroyDuringCallsTest, FromTheHandlerOfAnEventThatTheCoreFiresByItself) 
     EXPECT_LT(returned - journal.begin(), std::find(journal.begin(), journal.end(), kDrop) - journal.begin());
 }
 
+// The browser may let the module go before the thread's next message: the instance that waits
+// for its end after the core's own event ends with the module's shutdown.
+TEST_F(DestroyDuringCallsTest, ModuleShutdownEndsAnInstanceThatStillWaitsForItsEnd) {
+    browserhost::Instance* embed = EmbedWithCore();
+    Script({{"Fire", std::string("@later-event a|b||||||")}});
+    host_->Page().script.onEvent = [embed](const std::vector<ScriptValue>&) { embed->Destroy(); };
+    CallFD(embed, "Fire");
+    auto returned = [] {
+        Lines journal = Journal();
+        return std::find(journal.begin(), journal.end(), "later-event returned") != journal.end();
+    };
+    // One message at a time, up to the core's own event and no further.
+    const DWORD start = GetTickCount();
+    while (!returned() && GetTickCount() - start < 2000) {
+        MSG message;
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        else MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    }
+    ASSERT_TRUE(returned());
+    Lines journal = Journal();
+    EXPECT_EQ(0, std::count(journal.begin(), journal.end(), kDrop));
+    host_->Unload();
+    journal = Journal();
+    EXPECT_EQ(1, std::count(journal.begin(), journal.end(), kDrop));
+    EXPECT_EQ(0, host_->CallsAfterDestroy());
+}
+
 }  // namespace

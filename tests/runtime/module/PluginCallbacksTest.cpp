@@ -171,4 +171,20 @@ TEST_F(PluginCallbacks, DestroyDuringInitIsCarriedOutWhenInitReturns) {
     EXPECT_EQ(0, host.CallsAfterDestroy());
 }
 
+// The host's own rule: once NPP_Destroy returned, the plug-in's references to the instance's
+// objects are gone, and touching one counts as a call after destroy.
+TEST_F(PluginCallbacks, HostCountsAReleaseOfAnInstancesObjectAfterDestroy) {
+    host.AllowFaults();
+    Instance* embed = host.New();
+    NPObject* object = embed->ScriptableObject();
+    ASSERT_NE(nullptr, object);
+    host.Table().retainobject(object);
+    EXPECT_EQ(0, host.CallsAfterDestroy());
+    embed->Destroy();
+    host.Table().releaseobject(object);
+    EXPECT_EQ(1, host.CallsAfterDestroy());
+    host.Release(object);
+    EXPECT_EQ(0u, host.Objects().live);
+}
+
 }  // namespace
