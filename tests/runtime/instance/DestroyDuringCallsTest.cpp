@@ -20,6 +20,8 @@ using browserhost::ScriptValue;
 using Lines = std::vector<std::string>;
 
 const char kDrop[] = "DropCartelaCtrl ctrl";
+const fakecore::ScriptedAnswer kFireEvent = {"Fire", std::string("@event a|b||||||")};
+const fakecore::ScriptedAnswer kEventOnDrop = {"DropCartelaCtrl", std::string("@event closing|c||||||")};
 
 struct AtDestroy {  // what stood when NPP_Destroy had returned
     NPError result = NPERR_GENERIC_ERROR;
@@ -30,7 +32,7 @@ struct AtDestroy {  // what stood when NPP_Destroy had returned
 
 struct Road {
     const char* name;
-    Lines script;  // name, TAB, answer
+    std::vector<fakecore::ScriptedAnswer> script;
     EventHandler handler;
     enum { kInHandler, kInDialog, kAtRest } destroyAt;
     std::function<void(browserhost::Instance*)> outerCall;
@@ -65,11 +67,7 @@ protected:
         if (!road.href.empty()) host_->Page().script.href = road.href;
         ClearNpLog();
         boxes_.Clear();
-        std::vector<fakecore::ScriptedAnswer> answers;
-        for (const std::string& line : road.script) {
-            answers.push_back({line.substr(0, line.find('\t')), line.substr(line.find('\t') + 1)});
-        }
-        Script(answers);
+        Script(road.script);
         // The test's own reference keeps the library mapped, so that a second release shows.
         HMODULE held = LoadLibraryA(CorePath().c_str());
         ASSERT_NE(nullptr, held);
@@ -110,17 +108,15 @@ protected:
 TEST_F(DestroyDuringCallsTest, InstanceCoreAndLibraryEndOnceAfterTheOutermostCall) {
     auto fire = [](browserhost::Instance* embed) { CallFD(embed, "Fire"); };
     const Road roads[] = {
-        {"the handler of an event from inside FD", {"Fire\t@event a|b||||||"}, EventHandler::Present,
-         Road::kInHandler, fire, 1},
-        {"the message that an event could not be delivered", {"Fire\t@event a|b||||||"}, EventHandler::Absent,
-         Road::kInDialog, fire, 0},
+        {"the handler of an event from inside FD", {kFireEvent}, EventHandler::Present, Road::kInHandler, fire, 1},
+        {"the message that an event could not be delivered", {kFireEvent}, EventHandler::Absent, Road::kInDialog,
+         fire, 0},
         {"the count message of a page call", {}, EventHandler::Present, Road::kInDialog,
          [](browserhost::Instance* embed) { embed->Call("FD", {ScriptValue::String("Fire")}); }, 0},
-        {"an event while the control is dropped, the instance at rest",
-         {"DropCartelaCtrl\t@event closing|c||||||"}, EventHandler::Present, Road::kAtRest, nullptr, 0},
-        {"an event while the control is dropped, after the handler of another",
-         {"Fire\t@event a|b||||||", "DropCartelaCtrl\t@event closing|c||||||"}, EventHandler::Present,
-         Road::kInHandler, fire, 1},
+        {"an event while the control is dropped, the instance at rest", {kEventOnDrop}, EventHandler::Present,
+         Road::kAtRest, nullptr, 0},
+        {"an event while the control is dropped, after the handler of another", {kFireEvent, kEventOnDrop},
+         EventHandler::Present, Road::kInHandler, fire, 1},
     };
     for (const Road& road : roads) Run(road);
 }
@@ -130,17 +126,31 @@ TEST_F(DestroyDuringCallsTest, DuringTheMessageOfACoreDownload) {
     testserver::Space space("destroy_download");
     space.Put("/Download/ThirdParty/Config.inf",
               "[npQuillet.dll]\r\nVer=9.99.99.999\r\nbr=Chrome\r\n[Quillet_core.bin]\r\nVer=2.00.01\r\n");
-    Run({"the download request's update message", {"Get\t@download npQuillet.dll|0"}, EventHandler::Present,
-         Road::kInDialog, [](browserhost::Instance* embed) { CallFD(embed, "Get"); }, 0,
+    Run({"the download request's update message", {{"Get", std::string("@download npQuillet.dll|0")}},
+         EventHandler::Present, Road::kInDialog, [](browserhost::Instance* embed) { CallFD(embed, "Get"); }, 0,
          space.Url("/app/bill.aspx")});
     EXPECT_EQ((Lines{"打印组件需要更新, 请执行浏览器设置工具!"}), BoxTexts());
+}
+
+// A download that the core asks for while its control goes: the page is gone, so nothing is
+// fetched for it and nothing is shown.
+TEST_F(DestroyDuringCallsTest, DownloadRequestWhileTheControlIsDroppedFetchesNothing) {
+    testserver::Space space("destroy_drop_download");
+    space.Put("/Download/ThirdParty/Config.inf", "[Quillet_xls.bin]\r\nVer=2.00.01\r\n");
+    Run({"a download request while the control is dropped",
+         {{"DropCartelaCtrl", std::string("@download Quillet_xls.bin|1")}}, EventHandler::Present, Road::kAtRest,
+         nullptr, 0, space.Url("/app/bill.aspx")});
+    EXPECT_TRUE(space.Requests().empty());
+    EXPECT_TRUE(BoxTexts().empty());
+    Lines journal = Journal();
+    EXPECT_NE(journal.end(), std::find(journal.begin(), journal.end(), "download \"Quillet_xls.bin\" 1"));
 }
 
 // An event that the core fires by itself, with none of the plug-in's calls below it: the instance
 // ends only after the callback went back into the core.
 TEST_F(DestroyDuringCallsTest, FromTheHandlerOfAnEventThatTheCoreFiresByItself) {
-    Run({"the handler of the core's own event", {"Fire\t@later-event a|b||||||"}, EventHandler::Present,
-         Road::kInHandler, [](browserhost::Instance* embed) { CallFD(embed, "Fire"); }, 1});
+    Run({"the handler of the core's own event", {{"Fire", std::string("@later-event a|b||||||")}},
+         EventHandler::Present, Road::kInHandler, [](browserhost::Instance* embed) { CallFD(embed, "Fire"); }, 1});
     Lines journal = Journal();
     auto returned = std::find(journal.begin(), journal.end(), "later-event returned");
     ASSERT_NE(journal.end(), returned);

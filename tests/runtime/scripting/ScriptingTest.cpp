@@ -298,7 +298,8 @@ TEST_F(ScriptingTest, CallThatRunsOutOfMemoryFailsAndNothingElse) {
     EXPECT_EQ(0u, host_->Memory().live);
 
     Script({{"GetBillType", std::string("3")}});
-    EXPECT_EQ(ScriptValue::String("3"), embed_->Call("FD", {ScriptValue::String("GetBillType"), ScriptValue::String("")}));
+    EXPECT_EQ(ScriptValue::String("3"),
+              embed_->Call("FD", {ScriptValue::String("GetBillType"), ScriptValue::String("")}));
 }
 
 }  // namespace
