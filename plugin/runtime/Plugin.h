@@ -61,11 +61,13 @@ public:
     static constexpr int kTemplate2Mode = 2;
     CString GetBillType();        // "KOVA", "PRINT", or empty without the core's answer
     CString GetIdentification();  // the core's answer, or empty
-    // 0 when the cache served the template, else the NPError of the browser request.
+    // 0 when the cache served the template, else the NPError of the browser request (2 when the
+    // instance was destroyed meanwhile).
     int DownLoadOpenFile(const char* text, int mode);
     void StreamAsFile(NPStream* stream, const char* fname);
     void URLNotify(const char* url, NPReason reason, void* notifyData);
-    // The core's answer to "SaveFile"; 1: saved and handed to the browser for the post.
+    // The core's answer to "SaveFile"; 1: saved and handed to the browser for the post; 0 when
+    // the instance was destroyed meanwhile.
     int SaveFile(const char* url);
 
 private:

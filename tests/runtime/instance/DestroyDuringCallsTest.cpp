@@ -117,6 +117,13 @@ TEST_F(DestroyDuringCallsTest, InstanceCoreAndLibraryEndOnceAfterTheOutermostCal
          Road::kAtRest, nullptr, 0},
         {"an event while the control is dropped, after the handler of another", {kFireEvent, kEventOnDrop},
          EventHandler::Present, Road::kInHandler, fire, 1},
+        {"the handler of an event while a template is looked up in the cache",
+         {{"GetBillType", std::string("@event a|b||||||")}}, EventHandler::Present, Road::kInHandler,
+         [](browserhost::Instance* embed) {
+             embed->Call("FD", {ScriptValue::String("Download"),
+                                ScriptValue::String("http://127.0.0.1/t.bof?templateid=1&ts=5@@1")});
+         },
+         1},
     };
     for (const Road& road : roads) Run(road);
 }
