@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "AtEdge.h"
 #include "Global.h"
 #include "Log.h"
 #include "SelfDownload.h"
@@ -47,9 +48,11 @@ int Upgrade(const CString& address, char* buffer, int length, CLog& log) {
 }  // namespace
 
 int __cdecl UpgradeMySelf(const char* url, char* buffer, int length) {
-    CLog log("");
-    log.Log("UpgradeMySelf Begin");
-    const int result = Upgrade(CString(url), buffer, length, log);
-    log.Log("UpgradeMySelf end");
-    return result;
+    return AtEdge(-1, -1, [&] {
+        CLog log("");
+        log.Log("UpgradeMySelf Begin");
+        const int result = Upgrade(CString(url), buffer, length, log);
+        log.Log("UpgradeMySelf end");
+        return result;
+    });
 }

@@ -3,8 +3,10 @@
 #include <cstring>
 #include <memory>
 
+#include "AtEdge.h"
 #include "BrowserFuncs.h"
 #include "Global.h"
+#include "InstanceCall.h"
 #include "Plugin.h"
 #include "ServerUpdate.h"
 
@@ -23,6 +25,21 @@ NPVariant StringVariant(const char* text) {
 std::unique_ptr<char[]> Utf8Text(const wchar_t* text) {
     return std::unique_ptr<char[]>(CGlobal::WideToUtf8(text ? text : L""));
 }
+
+// The six values of one event; the string blocks go back to the browser on every way out.
+struct EventValues {
+    NPVariant values[kEventValues] = {};
+    EventValues() = default;
+    EventValues(const EventValues&) = delete;
+    EventValues& operator=(const EventValues&) = delete;
+    ~EventValues() {
+        for (NPVariant& variant : values) {
+            if (variant.type == NPVariantType_String) {
+                NPN_MemFree(const_cast<char*>(variant.value.stringValue.UTF8Characters));
+            }
+        }
+    }
+};
 
 }  // namespace
 
@@ -67,28 +84,32 @@ void __cdecl CoreEventCallback(void* context, const wchar_t* text1, const wchar_
                                VARIANT* value2, VARIANT* value3, VARIANT* value4, VARIANT* value5,
                                VARIANT* value6) {
     if (context == nullptr) return;
-    std::unique_ptr<char[]> utf8Text1 = Utf8Text(text1);
-    std::unique_ptr<char[]> utf8Text2 = Utf8Text(text2);
-    const VARIANT* values[kEventValues] = {value1, value2, value3, value4, value5, value6};
-    NPVariant converted[kEventValues];
-    for (int i = 0; i < kEventValues; ++i) VariantToNPVariant(values[i], &converted[i]);
-
-    static_cast<CPlugin*>(context)->FireEvent(StringVariant(utf8Text1.get()), StringVariant(utf8Text2.get()),
-                                              converted[0], converted[1], converted[2], converted[3],
-                                              converted[4], converted[5]);
-
-    for (NPVariant& variant : converted) {
-        if (variant.type == NPVariantType_String) {
-            NPN_MemFree(const_cast<char*>(variant.value.stringValue.UTF8Characters));
-        }
-    }
+    AtEdge([&] {
+        CPlugin* plugin = static_cast<CPlugin*>(context);
+        InstanceCall call(plugin, InstanceCall::kFromCore);
+        if (plugin->IsDestroyed()) return;  // the page is gone
+        std::unique_ptr<char[]> utf8Text1 = Utf8Text(text1);
+        std::unique_ptr<char[]> utf8Text2 = Utf8Text(text2);
+        const VARIANT* values[kEventValues] = {value1, value2, value3, value4, value5, value6};
+        EventValues converted;
+        for (int i = 0; i < kEventValues; ++i) VariantToNPVariant(values[i], &converted.values[i]);
+        plugin->FireEvent(StringVariant(utf8Text1.get()), StringVariant(utf8Text2.get()), converted.values[0],
+                          converted.values[1], converted.values[2], converted.values[3], converted.values[4],
+                          converted.values[5]);
+    });
 }
 
 int __cdecl CoreDownloadCallback(void* context, const wchar_t* files, int forced) {
     if (context == nullptr) return 0;
-    CString names = CGlobal::WideToAnsi(files ? files : L"");
-    CString baseUrl = static_cast<CPlugin*>(context)->GetThirdPartyBaseUrl();
-    int result = DownServerNewFile(baseUrl, names, forced);
-    if (result == dlrNeetToolsDown) ShowSetupToolNeeded();
-    return result;
+    return AtEdge<int>(dlrDownError, dlrDownError, [&] {
+        CPlugin* plugin = static_cast<CPlugin*>(context);
+        InstanceCall call(plugin, InstanceCall::kFromCore);
+        // Without its page there is no base URL to fetch from.
+        if (plugin->IsDestroyed()) return static_cast<int>(dlrDownError);
+        CString names = CGlobal::WideToAnsi(files ? files : L"");
+        CString baseUrl = plugin->GetThirdPartyBaseUrl();
+        int result = DownServerNewFile(baseUrl, names, forced);
+        if (result == dlrNeetToolsDown) ShowSetupToolNeeded();
+        return result;
+    });
 }

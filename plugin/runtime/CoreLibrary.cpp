@@ -130,8 +130,11 @@ int CCoreLibrary::LoadCoreLibrary() {
 
 void CCoreLibrary::UnloadCoreLibrary() {
     if (!module_) return;
-    if (dropCtrl_ && ctrl_) dropCtrl_(ctrl_);
-    FreeLibrary(module_);
+    // Taken before the drop: whatever the core calls back meanwhile finds nothing loaded, so a
+    // nested unload neither drops the control again nor frees the library twice.
+    const HMODULE module = module_;
+    const DropCartelaCtrlProc dropCtrl = dropCtrl_;
+    const CoreCtrlHandle ctrl = ctrl_;
     createCtrl_ = nullptr;
     dropCtrl_ = nullptr;
     fd_ = nullptr;
@@ -141,6 +144,8 @@ void CCoreLibrary::UnloadCoreLibrary() {
     parent_ = nullptr;
     ctrl_ = nullptr;
     module_ = nullptr;
+    if (dropCtrl && ctrl) dropCtrl(ctrl);
+    FreeLibrary(module);
 }
 
 bool CCoreLibrary::CreateCoreCtrl(CWnd* window, CoreCallbacks* callbacks) {

@@ -6,10 +6,12 @@
 
 #include <objbase.h>
 
+#include "AtEdge.h"
 #include "BrowserFuncs.h"
 #include "BrowserValues.h"
 #include "CoreEvents.h"
 #include "Global.h"
+#include "InstanceCall.h"
 #include "Log.h"
 #include "ScriptablePluginObject.h"
 #include "ServerUpdate.h"
@@ -36,7 +38,7 @@ int KeyOf(CoreCtrlHandle ctrl) { return static_cast<int>(reinterpret_cast<intptr
 void ShowSetupToolNeeded() { CGlobal::ShowMessage("打印组件需要更新, 请执行浏览器设置工具!"); }
 
 CPlugin::CPlugin(NPP npp, int16_t argc, char* argn[], char* argv[]) : npp_(npp) {
-    CoInitialize(nullptr);
+    comInitialized_ = SUCCEEDED(CoInitialize(nullptr));
     AfxEnableControlContainer();
     // A count without the arrays behind it reads no attribute.
     const int count = (argn != nullptr && argv != nullptr) ? argc : 0;
@@ -53,21 +55,36 @@ CPlugin::CPlugin(NPP npp, int16_t argc, char* argn[], char* argv[]) : npp_(npp) 
 
 CPlugin::~CPlugin() {
     LiveInstances().erase(this);
-    if (scriptable_ != nullptr) NPN_ReleaseObject(scriptable_);
     core_.UnloadCoreLibrary();
     wnd_.Detach();
-    CoUninitialize();
+    if (comInitialized_) CoUninitialize();
+}
+
+void CPlugin::Destroy(CPlugin* plugin) {
+    InstanceCall call(plugin, InstanceCall::kFromBrowser);
+    plugin->destroyed_ = true;
+    if (plugin->scriptable_ != nullptr) NPN_ReleaseObject(plugin->scriptable_);
+    plugin->scriptable_ = nullptr;
+}
+
+void CPlugin::End() {
+    // What shut calls out to (an event from DropCartelaCtrl) finds the instance ending, not ended.
+    callsInProgress_ = 1;
+    AtEdge([this] { shut(); });  // called from a destructor: nothing may leave it
+    delete this;
 }
 
 CPlugin* CPlugin::FromWindow(HWND window) {
     if (window == nullptr) return nullptr;
     CPlugin* plugin = reinterpret_cast<CPlugin*>(GetWindowLongA(window, GWL_USERDATA));
-    if (plugin == nullptr || LiveInstances().count(plugin) == 0 || plugin->window_ != window) return nullptr;
+    if (plugin == nullptr || LiveInstances().count(plugin) == 0 || plugin->window_ != window || plugin->destroyed_) {
+        return nullptr;
+    }
     return plugin;
 }
 
 bool CPlugin::StopInit() {
-    if (!destroyRequested_) return false;
+    if (!destroyed_) return false;
     initInProgress_ = 0;
     return true;
 }
@@ -82,6 +99,8 @@ bool CPlugin::init(NPWindow* window) {
         SetWindowLongA(window_, GWL_WNDPROC, reinterpret_cast<LONG>(PluginWndProc)));
     SetWindowLongA(window_, GWL_USERDATA, reinterpret_cast<LONG>(this));
     wnd_.Attach(window_);
+    // The browser keeps the object it took first, even one taken before there was a window.
+    if (scriptable_ != nullptr) static_cast<ScriptablePluginObject*>(scriptable_)->SetWindow(window_);
 
     CString baseUrl = GetThirdPartyBaseUrl();
     if (StopInit()) return true;
@@ -90,6 +109,8 @@ bool CPlugin::init(NPWindow* window) {
     initialized_ = true;
 
     if (core_.LoadCoreLibrary() != 0) {
+        // A core that loaded without all its exports would keep its file from being replaced.
+        core_.UnloadCoreLibrary();
         int downloaded = DownServerNewFile(baseUrl, "Quillet_core.bin", 1);
         if (StopInit()) return true;
         if (downloaded != dlrSuccess) {
@@ -176,12 +197,14 @@ int16_t CPlugin::HandleEvent(void*) { return 0; }
 
 LRESULT CALLBACK PluginWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SIZE) {
-        CPlugin* plugin = CPlugin::FromWindow(window);
-        if (plugin != nullptr) {
+        AtEdge([window] {
+            CPlugin* plugin = CPlugin::FromWindow(window);
+            if (plugin == nullptr) return;
+            InstanceCall call(plugin, InstanceCall::kFromBrowser);
             RECT rect;
             plugin->GetWnd()->GetClientRect(&rect);
             plugin->GetCore()->MoveCtrl(rect);
-        }
+        });
     } else if (message == WM_CHANGEUISTATE) {
         return 0;
     }
@@ -190,6 +213,8 @@ LRESULT CALLBACK PluginWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 VOID CALLBACK RefreshTimerProc(HWND window, UINT, UINT_PTR timerId, DWORD) {
     if (timerId != kRefreshTimer) return;
-    KillTimer(window, kRefreshTimer);
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
+    AtEdge([window] {
+        KillTimer(window, kRefreshTimer);
+        SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
+    });
 }

@@ -32,13 +32,16 @@ public:
     bool IsInitialized() const { return initialized_; }
     bool IsInitInProgress() const { return initInProgress_ != 0; }
 
-    // NPP_Destroy while init waits in a message box or a download: the instance is shut and
-    // deleted by NPP_SetWindow once init has returned, and init stops at its next step.
-    void RequestDestroy() { destroyRequested_ = true; }
-    bool IsDestroyRequested() const { return destroyRequested_; }
+    // NPP_Destroy: the instance's reference to its scriptable object goes at once, since the
+    // browser may free the instance's objects once NPP_Destroy returns; shut and delete follow
+    // when the outermost call in progress ends (InstanceCall), at once when there is none. init
+    // stops at its next step.
+    static void Destroy(CPlugin* plugin);
+    // True from NPP_Destroy on: the instance's NPP is gone, nothing may reach the browser for it.
+    bool IsDestroyed() const { return destroyed_; }
 
-    // The live instance whose init took this window; null for any other window, and once the
-    // instance is gone even though the window's user data still names it.
+    // The live instance whose init took this window; null for any other window, once NPP_Destroy
+    // came, and once the instance is gone even though the window's user data still names it.
     static CPlugin* FromWindow(HWND window);
 
     NPObject* GetScriptableObject();  // retained for the caller; null when creation failed
@@ -58,14 +61,19 @@ public:
     static constexpr int kTemplate2Mode = 2;
     CString GetBillType();        // "KOVA", "PRINT", or empty without the core's answer
     CString GetIdentification();  // the core's answer, or empty
-    // 0 when the cache served the template, else the NPError of the browser request.
+    // 0 when the cache served the template, else the NPError of the browser request (2 when the
+    // instance was destroyed meanwhile).
     int DownLoadOpenFile(const char* text, int mode);
     void StreamAsFile(NPStream* stream, const char* fname);
     void URLNotify(const char* url, NPReason reason, void* notifyData);
-    // The core's answer to "SaveFile"; 1: saved and handed to the browser for the post.
+    // The core's answer to "SaveFile"; 1: saved and handed to the browser for the post; 0 when
+    // the instance was destroyed meanwhile.
     int SaveFile(const char* url);
 
 private:
+    friend class InstanceCall;
+    // shut and delete, once no call is in progress any more.
+    void End();
     // True when NPP_Destroy came meanwhile: init in progress is cleared and init is to return.
     bool StopInit();
     // The cache entry of a template key for the core's identification and bill type.
@@ -80,7 +88,9 @@ private:
     int billState_ = 0;
     int billType_ = 0;
     int initInProgress_ = 0;
-    bool destroyRequested_ = false;
+    int callsInProgress_ = 0;  // InstanceCall
+    bool destroyed_ = false;
+    bool comInitialized_ = false;  // CoUninitialize only for a CoInitialize that succeeded
     // Template requests under way: the URL as requested and the key that its lookup used.
     std::multimap<std::string, std::string> pendingKeys_;
 };

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <new>
 
+#include "AtEdge.h"
 #include "BrowserFuncs.h"
 #include "Framework.h"
+#include "InstanceCall.h"
 #include "Plugin.h"
 #include "PluginEntry.h"
 
@@ -16,13 +18,10 @@ const char kMimeType[] = "application/npQuillet";
 const char kPluginVersion[] = "1.0.0.1";
 const char kPluginName[] = "NPRuntimeTest";
 const char kPluginDescription[] = "NPRuntime scriptability API test plugin";
+constexpr int32_t kStreamError = -1;  // the browser ends the stream
+constexpr int16_t kEventNotHandled = 0;
 
 CPlugin* InstanceOf(NPP instance) { return static_cast<CPlugin*>(instance->pdata); }
-
-void ShutAndDelete(CPlugin* plugin) {
-    plugin->shut();
-    delete plugin;
-}
 
 NPError NPP_New(NPMIMEType, NPP instance, uint16_t, int16_t argc, char* argn[], char* argv[], NPSavedData*) {
     if (!instance) return NPERR_INVALID_INSTANCE_ERROR;
@@ -36,11 +35,7 @@ NPError NPP_Destroy(NPP instance, NPSavedData**) {
     if (!instance) return NPERR_INVALID_INSTANCE_ERROR;
     CPlugin* plugin = InstanceOf(instance);
     instance->pdata = nullptr;
-    if (!plugin) return NPERR_NO_ERROR;
-    // init is still on the stack, waiting in a message box or a download: NPP_SetWindow deletes
-    // the instance once init has returned.
-    if (plugin->IsInitInProgress()) plugin->RequestDestroy();
-    else ShutAndDelete(plugin);
+    if (plugin) CPlugin::Destroy(plugin);
     return NPERR_NO_ERROR;
 }
 
@@ -51,9 +46,8 @@ NPError NPP_SetWindow(NPP instance, NPWindow* window) {
     if (!plugin) return NPERR_GENERIC_ERROR;
     if (plugin->IsInitInProgress()) return NPERR_NO_ERROR;
     if (!plugin->IsInitialized() && window->window) {
+        InstanceCall call(plugin, InstanceCall::kFromBrowser);
         plugin->init(window);
-        // The browser may have destroyed the instance meanwhile, and with it this NPP.
-        if (plugin->IsDestroyRequested()) ShutAndDelete(plugin);
     }
     return NPERR_NO_ERROR;
 }
@@ -107,6 +101,7 @@ NPError NPP_DestroyStream(NPP instance, NPStream*, NPReason) {
 // Deliveries of templates and the answers to uploads, and the end of each such request.
 void NPP_StreamAsFile(NPP instance, NPStream* stream, const char* fname) {
     if (!instance || !InstanceOf(instance)) return;
+    InstanceCall call(InstanceOf(instance), InstanceCall::kFromBrowser);
     InstanceOf(instance)->StreamAsFile(stream, fname);
 }
 
@@ -135,20 +130,22 @@ NPError WINAPI NP_GetEntryPoints(NPPluginFuncs* funcs) {
         return NPERR_INVALID_FUNCTABLE_ERROR;
     }
     funcs->version = (NP_VERSION_MAJOR << 8) | NP_VERSION_MINOR;
-    funcs->newp = NPP_New;
-    funcs->destroy = NPP_Destroy;
-    funcs->setwindow = NPP_SetWindow;
-    funcs->newstream = NPP_NewStream;
-    funcs->destroystream = NPP_DestroyStream;
-    funcs->asfile = NPP_StreamAsFile;
-    funcs->writeready = NPP_WriteReady;
-    funcs->write = NPP_Write;
-    funcs->print = NPP_Print;
-    funcs->event = NPP_HandleEvent;
-    funcs->urlnotify = NPP_URLNotify;
+    // Each callback behind its edge: what it may meet stops there, and the browser gets the
+    // answer for a failure of the callback's kind.
+    funcs->newp = EdgeOf<NPP_New, NPERR_OUT_OF_MEMORY_ERROR, NPERR_GENERIC_ERROR>::Call;
+    funcs->destroy = EdgeOf<NPP_Destroy, NPERR_OUT_OF_MEMORY_ERROR, NPERR_GENERIC_ERROR>::Call;
+    funcs->setwindow = EdgeOf<NPP_SetWindow, NPERR_OUT_OF_MEMORY_ERROR, NPERR_GENERIC_ERROR>::Call;
+    funcs->newstream = EdgeOf<NPP_NewStream, NPERR_OUT_OF_MEMORY_ERROR, NPERR_GENERIC_ERROR>::Call;
+    funcs->destroystream = EdgeOf<NPP_DestroyStream, NPERR_OUT_OF_MEMORY_ERROR, NPERR_GENERIC_ERROR>::Call;
+    funcs->asfile = EdgeOf<NPP_StreamAsFile>::Call;
+    funcs->writeready = EdgeOf<NPP_WriteReady, kStreamError, kStreamError>::Call;
+    funcs->write = EdgeOf<NPP_Write, kStreamError, kStreamError>::Call;
+    funcs->print = EdgeOf<NPP_Print>::Call;
+    funcs->event = EdgeOf<NPP_HandleEvent, kEventNotHandled, kEventNotHandled>::Call;
+    funcs->urlnotify = EdgeOf<NPP_URLNotify>::Call;
     funcs->javaClass = nullptr;
-    funcs->getvalue = NPP_GetValue;
-    funcs->setvalue = NPP_SetValue;
+    funcs->getvalue = EdgeOf<NPP_GetValue, NPERR_OUT_OF_MEMORY_ERROR, NPERR_GENERIC_ERROR>::Call;
+    funcs->setvalue = EdgeOf<NPP_SetValue, NPERR_OUT_OF_MEMORY_ERROR, NPERR_GENERIC_ERROR>::Call;
     return NPERR_NO_ERROR;
 }
 
@@ -174,7 +171,11 @@ NPError WINAPI NP_Initialize(NPNetscapeFuncs* funcs) {
     return NPERR_NO_ERROR;
 }
 
-NPError WINAPI NP_Shutdown() { return NPERR_NO_ERROR; }
+NPError WINAPI NP_Shutdown() {
+    // An instance that the core's own call left to end later must not outlive the module's code.
+    AtEdge([] { InstanceCall::EndPending(); });
+    return NPERR_NO_ERROR;
+}
 
 const char* NP_GetMIMEDescription() { return kMimeType; }
 

@@ -68,6 +68,8 @@ int CPlugin::DownLoadOpenFile(const char* text, int mode) {
     }
 
     log.Log("last url:%s", url.GetString());
+    // The core's answers above may have run a page handler that removed the plug-in.
+    if (destroyed_) return NPERR_INVALID_INSTANCE_ERROR;
     NPError err = NPN_GetURLNotify(npp_, url, nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(mode)));
     // The delivery reports the URL as sent: its key has to be the one looked up here.
     if (err == NPERR_NO_ERROR) pendingKeys_.emplace(url.GetString(), key.GetString());

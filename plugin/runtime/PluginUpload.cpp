@@ -31,6 +31,8 @@ int CPlugin::SaveFile(const char* url) {
     AskCore(&core_, "SaveFile", path, &answer);
     const int saved = atoi(answer);
     if (saved != 1) return saved;
+    // The core's save may have run a page handler that removed the plug-in: nothing to post for.
+    if (destroyed_) return 0;
 
     char buffer[kPostBufferSize] = {};
     memcpy(buffer, path.GetString(), static_cast<size_t>(path.GetLength()));

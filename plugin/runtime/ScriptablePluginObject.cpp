@@ -6,6 +6,7 @@
 #include "ArgText.h"
 #include "BrowserFuncs.h"
 #include "Global.h"
+#include "InstanceCall.h"
 #include "PageKeywords.h"
 #include "PageMethods.h"
 #include "Plugin.h"
@@ -47,6 +48,8 @@ bool ScriptablePluginObject::Invoke(NPIdentifier name, const NPVariant* args, ui
         CGlobal::ShowMessage("TCartela Control No Create. 201306251041");
         return true;
     }
+    // Declared before the call's texts: they are gone before the instance may end.
+    InstanceCall call(plugin, InstanceCall::kFromBrowser);
     IdentifierText text(name);
     const PageMethod* method = FindPageMethod(text.Get());
     if (method == nullptr) return true;

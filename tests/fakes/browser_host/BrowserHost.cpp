@@ -109,6 +109,7 @@ BrowserHost::BrowserHost(uint8_t minorVersion) : table_(BrowserTable::Make(minor
 
 BrowserHost::~BrowserHost() {
     Unload();
+    if (!faultsAllowed_) ReportFaults();
     instances_.clear();
     if (dialogHook_) UnhookWindowsHookEx(dialogHook_);
     if (top_) DestroyWindow(top_);

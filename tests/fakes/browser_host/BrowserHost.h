@@ -24,6 +24,10 @@
 // evaluate, redraws and the rest) stay null, as do those after setexception. Message boxes are
 // the test's to catch (MessageBoxCatcher); RunInNextDialog lets the browser call in while one is
 // open, as a real browser does from the box's message loop.
+//
+// A host fails the running test as it ends when it counted a bad free, a bad object reference or
+// a call after destroy (a retain or release of an instance's object after its NPP_Destroy
+// returned among them), unless the test provokes such faults on purpose (AllowFaults).
 #pragma once
 
 #include <windows.h>
@@ -142,6 +146,8 @@ public:
     std::string LastException() const { return exception_; }
     // Browser calls made with the NPP of an instance after its NPP_Destroy.
     int CallsAfterDestroy() const { return callsAfterDestroy_; }
+    // The test's subject is the counting itself: its faults do not fail it.
+    void AllowFaults() { faultsAllowed_ = true; }
 
 private:
     friend class Instance;
@@ -149,6 +155,7 @@ private:
     static LRESULT CALLBACK PluginWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK DialogHook(int code, WPARAM wParam, LPARAM lParam);
     void NoteNpp(NPP npp);
+    void ReportFaults() const;  // HostFaults.cpp
     HWND CreatePluginWindow(Instance& instance, int width, int height);
 
     NPNetscapeFuncs table_ = {};
@@ -164,6 +171,7 @@ private:
     NPError requestResult_ = NPERR_NO_ERROR;
     std::string exception_;
     int callsAfterDestroy_ = 0;
+    bool faultsAllowed_ = false;
     HHOOK dialogHook_ = nullptr;
     std::function<void()> dialogAction_;
 };

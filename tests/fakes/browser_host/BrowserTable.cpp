@@ -88,9 +88,16 @@ NPObject* BrowserTable::CreateObject(NPP npp, NPClass* aClass) {
     return host->objects_.Create(npp, aClass, false);
 }
 
-NPObject* BrowserTable::RetainObject(NPObject* object) { return host->objects_.Retain(object); }
+// The plug-in's own references to an instance's object end with NPP_Destroy.
+NPObject* BrowserTable::RetainObject(NPObject* object) {
+    host->NoteNpp(host->objects_.Owner(object));
+    return host->objects_.Retain(object);
+}
 
-void BrowserTable::ReleaseObject(NPObject* object) { host->objects_.Release(object); }
+void BrowserTable::ReleaseObject(NPObject* object) {
+    host->NoteNpp(host->objects_.Owner(object));
+    host->objects_.Release(object);
+}
 
 bool BrowserTable::Invoke(NPP npp, NPObject* object, NPIdentifier name, const NPVariant* args, uint32_t argCount,
                           NPVariant* result) {

@@ -11,7 +11,7 @@ NPObject* Objects::Create(NPP npp, NPClass* aClass, bool pageOwned) {
     if (!object) return nullptr;
     object->_class = aClass;
     object->referenceCount = 1;
-    live_[object] = pageOwned;
+    live_[object] = Entry{pageOwned, pageOwned ? nullptr : npp};
     if (!pageOwned) {
         ++counts_.created;
         ++counts_.live;
@@ -28,6 +28,11 @@ NPObject* Objects::Retain(NPObject* object) {
     return object;
 }
 
+NPP Objects::Owner(NPObject* object) const {
+    auto found = live_.find(object);
+    return found != live_.end() ? found->second.owner : nullptr;
+}
+
 void Objects::Release(NPObject* object) {
     auto found = live_.find(object);
     if (found == live_.end()) {
@@ -35,7 +40,7 @@ void Objects::Release(NPObject* object) {
         return;
     }
     if (--object->referenceCount > 0) return;
-    if (!found->second) {
+    if (!found->second.pageOwned) {
         ++counts_.deallocated;
         --counts_.live;
     }

@@ -29,11 +29,17 @@ public:
     void Release(NPObject* object);  // the class's deallocate (or free) at the last reference
 
     bool IsLive(NPObject* object) const { return live_.count(object) != 0; }
+    // The NPP that the object was made for; null for the page's own and for objects not alive.
+    NPP Owner(NPObject* object) const;
     uint32_t References(NPObject* object) const { return IsLive(object) ? object->referenceCount : 0; }
     const ObjectCounts& Counts() const { return counts_; }
 
 private:
-    std::map<NPObject*, bool> live_;  // object, page-owned
+    struct Entry {
+        bool pageOwned;
+        NPP owner;
+    };
+    std::map<NPObject*, Entry> live_;
     ObjectCounts counts_;
 };
 

@@ -11,6 +11,7 @@
 #include <cwchar>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CoreInterface.h"
@@ -178,6 +179,23 @@ std::string Write(const wchar_t* path, const std::string& text) {
     return std::fclose(file) == 0 && written ? "1" : "0";
 }
 
+// Events that "@later-event" holds back for the thread's next message, as a core's own window
+// would fire them: no call of the plug-in lies below.
+std::vector<std::pair<CoreCallbacks, std::string>>& LaterEvents() {
+    static std::vector<std::pair<CoreCallbacks, std::string>> events;
+    return events;
+}
+
+VOID CALLBACK FireLaterEvents(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    std::vector<std::pair<CoreCallbacks, std::string>> events;
+    events.swap(LaterEvents());
+    for (const auto& event : events) {
+        FireEvent(event.first, event.second);
+        Journal("later-event returned");
+    }
+}
+
 // Answers stay valid until the next call, as the plug-in copies them at once.
 const wchar_t* Answer(CoreCtrlHandle ctrl, const wchar_t* name, const wchar_t* data = nullptr) {
     static std::wstring answer;
@@ -188,6 +206,11 @@ const wchar_t* Answer(CoreCtrlHandle ctrl, const wchar_t* name, const wchar_t* d
     CoreCallbacks callbacks = control != Controls().end() ? control->second : CoreCallbacks{};
     if (text.rfind("@event ", 0) == 0) {
         FireEvent(callbacks, text.substr(7));
+        return nullptr;
+    }
+    if (text.rfind("@later-event ", 0) == 0) {
+        LaterEvents().emplace_back(callbacks, text.substr(13));
+        SetTimer(nullptr, 0, 0, FireLaterEvents);
         return nullptr;
     }
     if (text.rfind("@download ", 0) == 0) text = Download(callbacks, text.substr(10));
@@ -223,6 +246,7 @@ FAKE_CORE_EXPORT CoreCtrlHandle __cdecl CreateCartelaCtrl2(HWND parent, CoreCall
 #ifndef FAKE_CORE_WITHOUT_DropCartelaCtrl
 FAKE_CORE_EXPORT int __cdecl DropCartelaCtrl(CoreCtrlHandle ctrl) {
     JournalCall("DropCartelaCtrl", ctrl, {});
+    Answer(ctrl, L"DropCartelaCtrl");  // a scripted "@event" fires while the control goes
     if (Controls().erase(ctrl)) DestroyWindow(static_cast<HWND>(ctrl));
     return 1;
 }

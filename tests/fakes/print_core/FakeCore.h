@@ -9,10 +9,13 @@
 // Answers by name, for FD, FC, FDMore and FCMore alike: a scripted answer is the text, or null;
 // "@event t1|t2|v1|...|v6" fires the event callback and answers null (values "i:42", "s:text",
 // "b:1", "d:1.5", "n" for VT_NULL, else VT_EMPTY; a text "(null)" is a null pointer);
+// "@later-event t1|..." fires that event from the thread's next message instead, outside the call,
+// and journals "later-event returned" once the callback has returned;
 // "@download files|forced" calls the download callback and answers its result in decimal;
 // "@write text" (FD only) writes the text into the file that the call's data names and answers
 // "1", or "0" when the file cannot be written.
-// An unscripted name answers null. "CreateCartelaCtrl2" scripted as "fail" makes no control.
+// An unscripted name answers null. "CreateCartelaCtrl2" scripted as "fail" makes no control;
+// "DropCartelaCtrl" scripted as "@event ..." fires that event before the control goes.
 #pragma once
 
 #include <optional>

@@ -368,4 +368,36 @@ TEST_F(CoreLibraryTest, ScriptedCommandsFireTheCallbacksOfTheControl) {
               Lines(journal.begin() + 1, journal.end()));
 }
 
+// The core fires an event while its control is dropped, and the event's work unloads the bridge
+// again and calls it: the bridge is empty by then, so the control goes once and the library is
+// released once.
+NPVariantType nestedAnswer = NPVariantType_Object;
+
+void __cdecl UnloadFromEvent(void* context, const wchar_t*, const wchar_t*, VARIANT*, VARIANT*, VARIANT*, VARIANT*,
+                             VARIANT*, VARIANT*) {
+    CCoreLibrary* core = static_cast<CCoreLibrary*>(context);
+    core->UnloadCoreLibrary();
+    NPVariant result;
+    core->CallFD("Ask", "", &result, 0);
+    nestedAnswer = result.type;
+}
+
+TEST_F(CoreLibraryTest, UnloadCalledFromTheDropFindsNothingLeft) {
+    InstallCore(kFullCore, coreFolder_);
+    ASSERT_EQ(0, core_.LoadCoreLibrary());
+    CoreCallbacks block = {UnloadFromEvent, nullptr, &core_, nullptr};
+    ASSERT_TRUE(core_.CreateCoreCtrl(parent_.get(), &block));
+    ScriptAnswers(answers_, {{"DropCartelaCtrl", std::string("@event closing|(null)||||||")}});
+    // The test's own reference keeps the library mapped, so that a second release shows.
+    HMODULE held = LoadLibraryA(CorePath().c_str());
+
+    core_.UnloadCoreLibrary();
+    EXPECT_EQ(NPVariantType_Void, nestedAnswer);  // the core was not called
+    Lines journal = ReadJournal();
+    EXPECT_EQ((Lines{"DropCartelaCtrl ctrl", "event \"closing\" null"}), Lines(journal.begin() + 1, journal.end()));
+    EXPECT_NE(nullptr, GetModuleHandleA(CorePath().c_str()));
+    FreeLibrary(held);
+    EXPECT_EQ(nullptr, GetModuleHandleA(CorePath().c_str()));
+}
+
 }  // namespace

@@ -82,6 +82,24 @@ TEST_F(InstanceFailureTest, MissingCoreIsFetchedInForcedModeAndLoadedWithoutAWor
     EXPECT_EQ("FD ctrl \"SetBillType\" \"4\"", journal[1]);
 }
 
+// A core that loads but lacks an export is let go before the forced download replaces it.
+TEST_F(InstanceFailureTest, CoreWithoutAnExportIsReplacedByTheForcedDownload) {
+    testserver::Space space("instance_partial");
+    space.Put("/Download/ThirdParty/Config.inf", kQuietList);
+    space.Put("/Download/ThirdParty/Quillet_core.bin", testfiles::ReadBytes(FAKE_CORE_PACKAGE));
+    ServeFrom(space);
+    const std::string installed = testfiles::AppDataDir() + "\\TQuillet\\TQuilletCore.dll";
+    CoreTestBed::InstallCore(std::string(FAKE_CORE_VARIANTS) + "\\no_FC\\TQuilletCore.dll",
+                             testfiles::AppDataDir() + "\\TQuillet");
+    browserhost::Instance* embed = Embed();
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(testfiles::ReadBytes(FAKE_CORE_DLL), testfiles::ReadBytes(installed));
+    EXPECT_EQ(6u, Journal().size());
+    using browserhost::ScriptValue;
+    embed->Call("FC", {ScriptValue::String("Ask"), ScriptValue::String("1"), ScriptValue::String("2")});
+    EXPECT_EQ("FC ctrl \"Ask\" \"1\" \"2\"", Journal().back());
+}
+
 TEST_F(InstanceFailureTest, FetchedPackageWithoutACore) {
     testserver::Space space("instance_nocore");
     space.Put("/Download/ThirdParty/Config.inf", kQuietList);
@@ -114,8 +132,9 @@ TEST_F(InstanceFailureTest, SetWindowDuringInitsMessageBoxIsTurnedAway) {
     EXPECT_EQ(0u, log[0].rfind("Plugin::init,", 0));
 }
 
-// NPP_Destroy from the box's message loop: init stops at its next step, and the instance is
-// shut and deleted once init has returned, without another call on the gone NPP.
+// NPP_Destroy from the box's message loop: the instance's reference to its object goes at once,
+// init stops at its next step, and the instance is shut and deleted once init has returned,
+// without another call on the gone NPP.
 TEST_F(InstanceFailureTest, DestroyDuringInitsMessageBoxEndsTheInstanceAfterInit) {
     const struct {
         bool serveToolsList;
@@ -136,7 +155,13 @@ TEST_F(InstanceFailureTest, DestroyDuringInitsMessageBoxEndsTheInstanceAfterInit
         browserhost::Instance* embed = host_->New();
         NPObject* object = embed->ScriptableObject();
         NPError destroyed = NPERR_GENERIC_ERROR;
-        host_->RunInNextDialog([&] { destroyed = embed->Destroy(); });
+        uint32_t referencesAfterDestroy = 0;
+        size_t logLinesAfterDestroy = 0;
+        host_->RunInNextDialog([&] {
+            destroyed = embed->Destroy();
+            referencesAfterDestroy = object->referenceCount;
+            logLinesAfterDestroy = NpLog().size();
+        });
         EXPECT_EQ(NPERR_NO_ERROR, embed->SetWindow(640, 480));
         EXPECT_EQ(NPERR_NO_ERROR, destroyed);
         EXPECT_EQ((Lines{c.box}), BoxTexts());
@@ -144,9 +169,10 @@ TEST_F(InstanceFailureTest, DestroyDuringInitsMessageBoxEndsTheInstanceAfterInit
         Lines log = NpLog();
         ASSERT_EQ(2u, log.size()) << c.box;
         EXPECT_EQ(0u, log[1].rfind("Plugin::shut,", 0));
+        EXPECT_EQ(1u, logLinesAfterDestroy) << c.box;  // shut waited for init
         EXPECT_EQ(0, host_->CallsAfterDestroy());
-        // Only the page's reference is left.
-        EXPECT_EQ(1u, object->referenceCount);
+        // Only the page's reference was left once NPP_Destroy had returned.
+        EXPECT_EQ(1u, referencesAfterDestroy);
         host_->Release(object);
         EXPECT_EQ(0u, host_->Objects().live);
     }

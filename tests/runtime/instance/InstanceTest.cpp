@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <objbase.h>
 
 #include <cstdio>
 #include <string>
@@ -203,6 +204,35 @@ TEST_F(InstanceTest, BrowserResourcesComeBackWhenTheInstanceEnds) {
     EXPECT_EQ(0u, host_->Objects().live);
     EXPECT_EQ(0u, host_->Page().ReferencesHeld());
     EXPECT_EQ(0, host_->CallsAfterDestroy());
+}
+
+// The browser keeps the object it took first, here before the instance had a window.
+TEST_F(InstanceTest, ObjectTakenBeforeTheWindowReachesTheCoreOnceInitRan) {
+    InstallCore();
+    browserhost::Instance* embed = host_->New();
+    NPObject* object = embed->ScriptableObject();
+    ASSERT_EQ(NPERR_NO_ERROR, embed->SetWindow(640, 480));
+    Script({{"GetBillType", std::string("3")}});
+    const browserhost::ScriptValue name = browserhost::ScriptValue::String("GetBillType");
+    const browserhost::ScriptValue empty = browserhost::ScriptValue::String("");
+    NPVariant args[2] = {name.ToVariant(), empty.ToVariant()};
+    NPVariant result = {};
+    ASSERT_TRUE(object->_class->invoke(object, host_->Ids().ForName("FD"), args, 2, &result));
+    EXPECT_EQ(browserhost::ScriptValue::String("3"), browserhost::ScriptValue::From(result));
+    host_->ReleaseVariant(&result);
+    EXPECT_TRUE(BoxTexts().empty());
+    host_->Release(object);
+    embed->Destroy();
+}
+
+// COM stays as the browser's thread had it: a CoInitialize that failed is not undone.
+TEST_F(InstanceTest, ComIsUninitialisedOnlyWhereItWasInitialised) {
+    ASSERT_EQ(S_OK, CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+    browserhost::Instance* embed = host_->New();
+    embed->Destroy();
+    EXPECT_EQ(S_FALSE, CoInitializeEx(nullptr, COINIT_MULTITHREADED));  // still initialised
+    CoUninitialize();
+    CoUninitialize();
 }
 
 }  // namespace

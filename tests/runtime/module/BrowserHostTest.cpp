@@ -62,6 +62,7 @@ TEST(BrowserHostPage, OnQuilletEventAsThePageDefinesIt) {
 
 TEST(BrowserHostPage, HrefAndIdentifierTextsAreBrowserMemory) {
     BrowserHost host;
+    host.AllowFaults();  // a second free below
     host.Page().script.href = "http://127.0.0.1:8080/app/x.aspx?a=1";
     NPNetscapeFuncs& browser = host.Table();
     NPP_t npp = {};

@@ -164,11 +164,27 @@ TEST_F(PluginCallbacks, DestroyDuringInitIsCarriedOutWhenInitReturns) {
     EXPECT_EQ("加载TQuilletCore.dll失败。", boxes.Boxes()[0].text);
     EXPECT_EQ(NPERR_NO_ERROR, secondWindow);
     EXPECT_EQ(NPERR_NO_ERROR, destroyed);
-    EXPECT_EQ(1u, liveDuringBox);          // not deleted while init was on the stack
-    EXPECT_EQ(0u, host.Objects().live);    // deleted once it returned
+    EXPECT_EQ(0u, liveDuringBox);  // the instance's reference went inside NPP_Destroy
+    EXPECT_EQ(0u, host.Objects().live);
     EXPECT_EQ(0u, host.Objects().badReferences);
     EXPECT_EQ(0u, host.Page().ReferencesHeld());
     EXPECT_EQ(0, host.CallsAfterDestroy());
+}
+
+// The host's own rule: once NPP_Destroy returned, the plug-in's references to the instance's
+// objects are gone, and touching one counts as a call after destroy.
+TEST_F(PluginCallbacks, HostCountsAReleaseOfAnInstancesObjectAfterDestroy) {
+    host.AllowFaults();
+    Instance* embed = host.New();
+    NPObject* object = embed->ScriptableObject();
+    ASSERT_NE(nullptr, object);
+    host.Table().retainobject(object);
+    EXPECT_EQ(0, host.CallsAfterDestroy());
+    embed->Destroy();
+    host.Table().releaseobject(object);
+    EXPECT_EQ(1, host.CallsAfterDestroy());
+    host.Release(object);
+    EXPECT_EQ(0u, host.Objects().live);
 }
 
 }  // namespace

@@ -280,4 +280,26 @@ TEST_F(ScriptingTest, ObjectWithoutALiveInstanceRefusesTheCall) {
     DestroyWindow(window);
 }
 
+// An argument whose copy no memory can hold: the call fails at the class's edge, and the object
+// and its instance go on working.
+TEST_F(ScriptingTest, CallThatRunsOutOfMemoryFailsAndNothingElse) {
+    NPVariant args[2];
+    const char text[] = "GetBillType";
+    for (NPVariant& arg : args) {
+        arg.type = NPVariantType_String;
+        arg.value.stringValue.UTF8Characters = text;
+        arg.value.stringValue.UTF8Length = 0x7FFFFFF0;
+    }
+    NPVariant result;
+    EXPECT_FALSE(InvokeRaw("FD", {args[0], args[1]}, &result));
+    EXPECT_EQ(NPVariantType_Void, result.type);
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    EXPECT_EQ(0u, host_->Memory().live);
+
+    Script({{"GetBillType", std::string("3")}});
+    EXPECT_EQ(ScriptValue::String("3"),
+              embed_->Call("FD", {ScriptValue::String("GetBillType"), ScriptValue::String("")}));
+}
+
 }  // namespace
