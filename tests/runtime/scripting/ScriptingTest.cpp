@@ -172,12 +172,19 @@ TEST_F(ScriptingTest, KeywordsOfFdAreServedByThePlugInNotTheCore) {
     Script({{"SaveFile", std::string("-12")}});
     const ScriptValue url = ScriptValue::String("/t.bof");
     EXPECT_EQ(ScriptValue::String("0"), embed_->Call("FD", {ScriptValue::String("download"), url}));
+    EXPECT_EQ(ScriptValue::String("0"), embed_->Call("FD", {ScriptValue::String("dOWNLOAD2"), url}));
     host_->AnswerRequests(NPERR_INCOMPATIBLE_VERSION_ERROR);
-    EXPECT_EQ(ScriptValue::String("8"), embed_->Call("FD", {ScriptValue::String("dOWNLOAD2"), url}));
+    EXPECT_EQ(ScriptValue::String("8"), embed_->Call("FD", {ScriptValue::String("Download"), url}));
     EXPECT_EQ(ScriptValue::String("-12"), embed_->Call("FD", {ScriptValue::String("UPLOAD"), url}));
-    ASSERT_EQ(2u, host_->Requests().size());
-    EXPECT_EQ(reinterpret_cast<void*>(1), host_->Requests()[0].notifyData);
-    EXPECT_EQ(reinterpret_cast<void*>(2), host_->Requests()[1].notifyData);
+    ASSERT_EQ(3u, host_->Requests().size());
+    // The completion notices show the request modes.
+    host_->Fail(0, NPRES_DONE);
+    host_->Fail(1, NPRES_DONE);
+    Lines log = pluginlog::Texts("");
+    ASSERT_LE(6u, log.size());
+    log.erase(log.begin(), log.end() - 6);
+    EXPECT_EQ("Data:1", log[1].substr(log[1].rfind(' ') + 1));
+    EXPECT_EQ("Data:2", log[4].substr(log[4].rfind(' ') + 1));
     Lines journal = Journal();
     ASSERT_EQ(1u, journal.size());
     EXPECT_EQ(0u, journal[0].find("FD ctrl \"SaveFile\" ")) << journal[0];
@@ -186,7 +193,7 @@ TEST_F(ScriptingTest, KeywordsOfFdAreServedByThePlugInNotTheCore) {
     embed_->Call("FD", {ScriptValue::String("Download "), url});
     embed_->Call("FD", {ScriptValue::String("Uploads"), url});
     EXPECT_EQ((Lines{journal[0], "FD ctrl \"Download \" \"/t.bof\"", "FD ctrl \"Uploads\" \"/t.bof\""}), Journal());
-    EXPECT_EQ(2u, host_->Requests().size());
+    EXPECT_EQ(3u, host_->Requests().size());
     EXPECT_EQ(0u, host_->Memory().live);
 }
 
