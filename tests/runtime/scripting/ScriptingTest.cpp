@@ -136,6 +136,29 @@ TEST_F(ScriptingTest, EachMethodHandsItsTextsToItsCoreExportWithNullsBeyond) {
     EXPECT_EQ(0u, host_->Memory().live);
 }
 
+// A page text that ends inside a UTF-8 sequence (E1 opens one of three bytes) reaches the core
+// converted and terminated, in every place of every export.
+TEST_F(ScriptingTest, TextsCutInsideAUtf8SequenceReachTheCoreTerminated) {
+    const struct {
+        const char* method;
+        size_t count;
+        const char* line;  // the journal line's start
+    } cases[] = {{"FD", 2, "FD ctrl"}, {"FC", 3, "FC ctrl"}, {"FC6", 8, "FCMore ctrl"}, {"FD6", 7, "FDMore ctrl"}};
+    for (const auto& c : cases) {
+        for (size_t cut = 0; cut < c.count; ++cut) {
+            fakecore::UseJournal(scratch_ + "\\journal.txt");
+            std::vector<ScriptValue> args = Texts(c.count);
+            args[cut] = ScriptValue::String("a\xE1");
+            embed_->Call(c.method, args);
+            std::string line = c.line;
+            for (size_t i = 0; i < c.count; ++i) {
+                line += i == cut ? " \"a\xEF\xBF\xBD\"" : i == 0 ? " \"cmd\"" : " \"a" + std::to_string(i) + "\"";
+            }
+            EXPECT_EQ(Lines{line}, Journal()) << c.method << " " << cut;
+        }
+    }
+}
+
 TEST_F(ScriptingTest, ArgumentsBecomeTexts) {
     EXPECT_EQ(ScriptValue::String(""),
               embed_->Call("FD2", {ScriptValue::String("cmd"), ScriptValue::Bool(true), ScriptValue::Int(12)}));
