@@ -75,7 +75,7 @@ void CPlugin::StreamAsFile(NPStream* stream, const char* fname) {
     log.WriteLine("CPlugin::StreamAsFile begin ");
     const TemplateRequest* request = templateRequests_.Find(stream ? stream->notifyData : nullptr);
     if (request == nullptr) return;
-    // Copies: the record is the browser's until its notice, and the core may call back meanwhile.
+    // Copies: the record lives until the request's notice, and the core may call back meanwhile.
     const bool second = request->mode == kTemplate2Mode;
     const CString key = request->key;
 

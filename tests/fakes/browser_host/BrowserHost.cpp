@@ -236,7 +236,7 @@ void BrowserHost::Respond(size_t index, const Response& response) {
     }
     if (opened == NPERR_NO_ERROR) pluginFuncs_.destroystream(request.npp, &stream, NPRES_DONE);
     if (instance->destroyed_) return;
-    pluginFuncs_.urlnotify(request.npp, url.c_str(), opened == NPERR_NO_ERROR ? NPRES_DONE : NPRES_USER_BREAK,
+    pluginFuncs_.urlnotify(request.npp, url.c_str(), opened == NPERR_NO_ERROR ? NPRES_DONE : NPRES_NETWORK_ERR,
                            request.notifyData);
 }
 

@@ -149,7 +149,8 @@ public:
     // whose URL is absolute and normalised (StreamUrl; the final one after a redirect) and whose
     // notifyData is the request's; NPP_StreamAsFile with the body in a file when the plug-in took
     // the stream as a file; NPP_DestroyStream; NPP_URLNotify with the request's absolute URL and
-    // NPRES_DONE. Nothing more reaches an instance once it has been destroyed.
+    // NPRES_DONE (NPRES_NETWORK_ERR when NPP_NewStream refused the stream). Nothing more reaches
+    // an instance once it has been destroyed.
     void Respond(size_t request, const Response& response);
     // Ends request index without a stream: NPP_URLNotify with its absolute URL and the reason.
     void Fail(size_t request, NPReason reason);
