@@ -38,17 +38,22 @@ public:
     static HMODULE GetThisModule();
     static CString GetModulePath();
 
-    // Value of the first query parameter whose name matches regardless of case; empty when none.
+    // Value of the first query parameter of a UTF-8 url whose name matches regardless of the
+    // case of ASCII letters; empty when none.
     static CString GetUrlParam(const CString& url, const CString& name);
     // Cuts text at every separator into items (no empty last item); returns the item count.
+    // SplitString reads an ANSI text by its characters, SplitUtf8 a UTF-8 text byte by byte.
     static int SplitString(const char* text, const char* separator, CStringArray* items);
     static int SplitString(const char* text, CString separator, CStringArray* items);
+    static int SplitUtf8(const char* text, const char* separator, CStringArray* items);
 
     // Conversions. The pointer results are new[] buffers that end with a NUL and belong to the
     // caller (delete[]); a text that cannot be converted gives the empty text.
     static wchar_t* Utf8ToWide(const char* text);
     static char* WideToUtf8(const wchar_t* text);
     static void Utf8ToAnsi(CString& text);  // unchanged when it cannot be converted
+    // The same, with unmappable for each character that the code page cannot hold exactly.
+    static void Utf8ToAnsi(CString& text, char unmappable);
     static void AnsiToUtf8(CString& text);  // unchanged when it cannot be converted
     static CString WideToAnsi(const wchar_t* text);
     static wchar_t* AnsiToWide(const char* text);

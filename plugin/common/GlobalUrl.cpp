@@ -1,16 +1,18 @@
 // CGlobal::GetUrlParam: one query parameter of a page address, taken as it stands (no decoding).
+// Page addresses are UTF-8: the query's markers are found byte by byte.
+#include "AsciiText.h"
 #include "Global.h"
 
 CString CGlobal::GetUrlParam(const CString& url, const CString& name) {
-    const int mark = url.Find('?');
+    const int mark = FindAscii(url, "?");
     if (mark < 0) return CString();
 
     CStringArray pieces;
-    SplitString(url.Mid(mark + 1), "&", &pieces);
+    SplitUtf8(url.Mid(mark + 1), "&", &pieces);
     for (int i = 0; i < pieces.GetSize(); ++i) {
         CStringArray pair;
-        if (SplitString(pieces[i], "=", &pair) != 2) continue;
-        if (pair[0].CompareNoCase(name) == 0) return pair[1];
+        if (SplitUtf8(pieces[i], "=", &pair) != 2) continue;
+        if (EqualsIgnoringAsciiCase(pair[0], name)) return pair[1];
     }
     return CString();
 }

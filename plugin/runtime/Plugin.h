@@ -2,13 +2,11 @@
 // core is brought up to date and loaded, and the core's control is created inside the window.
 #pragma once
 
-#include <map>
-#include <string>
-
 #include "CoreLibrary.h"
 #include "Framework.h"
 #include "NpapiTypes.h"
 #include "TemplateCache.h"
+#include "TemplateRequests.h"
 
 // The window procedure that the latest init replaced; every shut puts it back on its own window.
 extern WNDPROC SavedWndProc;
@@ -55,8 +53,8 @@ public:
     bool FireEvent(NPVariant v1, NPVariant v2, NPVariant v3, NPVariant v4, NPVariant v5, NPVariant v6,
                    NPVariant v7, NPVariant v8);
 
-    // Template requests carry their mode as notify data; it names the core's command that opens
-    // a delivered template ("OpenFile", "OpenFile2"). A cached template is opened with "OpenFile".
+    // The mode of a template request names the core's command that opens the delivered template
+    // ("OpenFile", "OpenFile2"). A cached template is opened with "OpenFile".
     static constexpr int kTemplateMode = 1;
     static constexpr int kTemplate2Mode = 2;
     CString GetBillType();        // "KOVA", "PRINT", or empty without the core's answer
@@ -91,6 +89,6 @@ private:
     int callsInProgress_ = 0;  // InstanceCall
     bool destroyed_ = false;
     bool comInitialized_ = false;  // CoUninitialize only for a CoInitialize that succeeded
-    // Template requests under way: the URL as requested and the key that its lookup used.
-    std::multimap<std::string, std::string> pendingKeys_;
+    // Template requests that the browser has not ended; those still out go with the instance.
+    TemplateRequests templateRequests_;
 };

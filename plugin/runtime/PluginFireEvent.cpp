@@ -45,6 +45,7 @@ bool CPlugin::FireEvent(NPVariant v1, NPVariant v2, NPVariant v3, NPVariant v4, 
     CString eventName;
     if (v2.type == NPVariantType_String) {
         eventName = CString(v2.value.stringValue.UTF8Characters, static_cast<int>(v2.value.stringValue.UTF8Length));
+        CGlobal::Utf8ToAnsi(eventName);  // the page got UTF-8; the box shows the ANSI code page
     }
     CGlobal::ShowMessage("发送事件失败，原因可能是Js处理%s出错", eventName.GetString());
     return false;

@@ -16,14 +16,8 @@ constexpr int kKovaBillType = 3;
 
 // The cached copy's time stamp goes along; a URL without a query gets one.
 void AppendTs(CString* url, const CString& ts) {
-    *url += url->Find('?') >= 0 ? "&ts=" : "?ts=";
+    *url += FindAscii(*url, "?") >= 0 ? "&ts=" : "?ts=";
     *url += ts;
-}
-
-intptr_t RequestMode(void* notifyData) { return reinterpret_cast<intptr_t>(notifyData); }
-
-bool IsTemplateRequest(void* notifyData) {
-    return RequestMode(notifyData) == CPlugin::kTemplateMode || RequestMode(notifyData) == CPlugin::kTemplate2Mode;
 }
 
 }  // namespace
@@ -49,7 +43,7 @@ int CPlugin::DownLoadOpenFile(const char* text, int mode) {
     CLog log("");
     log.Log("CPlugin::DownLoadOpenFile begin %s", text);
     const CString page(text);
-    const int split = page.Find("@@");
+    const int split = FindAscii(page, "@@");
     CString url = split > 0 ? page.Left(split) : page;
     const CString flag = split > 0 ? page.Mid(split + 2) : CString();
     const CString key = TemplateKey(url);
@@ -64,15 +58,16 @@ int CPlugin::DownLoadOpenFile(const char* text, int mode) {
             return 0;
         }
         if (!cachedTs.IsEmpty()) AppendTs(&url, cachedTs);
-        else if (!pageTs.IsEmpty()) url.Replace("ts=" + pageTs, "ts=");
+        else if (!pageTs.IsEmpty()) ReplaceAscii(&url, "ts=" + pageTs, "ts=");
     }
 
     log.Log("last url:%s", url.GetString());
     // The core's answers above may have run a page handler that removed the plug-in.
     if (destroyed_) return NPERR_INVALID_INSTANCE_ERROR;
-    NPError err = NPN_GetURLNotify(npp_, url, nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(mode)));
-    // The delivery reports the URL as sent: its key has to be the one looked up here.
-    if (err == NPERR_NO_ERROR) pendingKeys_.emplace(url.GetString(), key.GetString());
+    void* request = templateRequests_.Open(mode, key);
+    NPError err = NPN_GetURLNotify(npp_, url, nullptr, request);
+    // A refused request reaches the browser no more: nothing will hand its record back.
+    if (err != NPERR_NO_ERROR) templateRequests_.Close(request);
     log.Log("err:%d", err);
     return err;
 }
@@ -80,12 +75,12 @@ int CPlugin::DownLoadOpenFile(const char* text, int mode) {
 void CPlugin::StreamAsFile(NPStream* stream, const char* fname) {
     CLog log("");
     log.WriteLine("CPlugin::StreamAsFile begin ");
-    if (stream == nullptr || !IsTemplateRequest(stream->notifyData)) return;
-    const bool second = RequestMode(stream->notifyData) == kTemplate2Mode;
+    const TemplateRequest* request = templateRequests_.Find(stream ? stream->notifyData : nullptr);
+    if (request == nullptr) return;
+    // Copies: the record lives until the request's notice, and the core may call back meanwhile.
+    const bool second = request->mode == kTemplate2Mode;
+    const CString key = request->key;
 
-    const char* streamUrl = stream->url ? stream->url : "";
-    auto pending = pendingKeys_.find(streamUrl);
-    const CString key = pending != pendingKeys_.end() ? CString(pending->second.c_str()) : TemplateKey(streamUrl);
     const TemplateCache cache = OpenCache(key);
     const CString ts = DeliveredTs(stream->headers);
     if (!EqualsIgnoringAsciiCase(ts, "NoTempateNewVerison")) {
@@ -100,11 +95,10 @@ void CPlugin::StreamAsFile(NPStream* stream, const char* fname) {
 void CPlugin::URLNotify(const char* url, NPReason reason, void* notifyData) {
     CLog log("");
     log.WriteLine("CPlugin::URLNotify begin");
-    log.Log("urk:%s, reason:%d, Data:%d", url ? url : "", reason,
-            static_cast<int>(RequestMode(notifyData)));
-    if (url != nullptr && IsTemplateRequest(notifyData)) {
-        auto pending = pendingKeys_.find(url);
-        if (pending != pendingKeys_.end()) pendingKeys_.erase(pending);
-    }
+    // A template request shows its mode, any other request its notify data.
+    const TemplateRequest* request = templateRequests_.Find(notifyData);
+    const int data = request ? request->mode : static_cast<int>(reinterpret_cast<intptr_t>(notifyData));
+    log.Log("urk:%s, reason:%d, Data:%d", url ? url : "", reason, data);
+    templateRequests_.Close(notifyData);
     log.WriteLine("CPlugin::URLNotify end");
 }

@@ -22,7 +22,11 @@ int CPlugin::SaveFile(const char* url) {
     path.Format("%s\\TQuillet\\%s.bof", temp.GetString(), CGlobal::NewGuidString().GetString());
     // A cut path would post another file than the one the core wrote, and without the temporary
     // folder the core would write at the drive's root: no upload at all then.
-    if (temp.IsEmpty() || path.GetLength() >= static_cast<int>(kPostBufferSize)) {
+    if (temp.IsEmpty()) {
+        log.WriteLine("upload without temporary folder");
+        return 0;
+    }
+    if (path.GetLength() >= static_cast<int>(kPostBufferSize)) {
         log.Log("upload path too long:%s", path.GetString());
         return 0;
     }

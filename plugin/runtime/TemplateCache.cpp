@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "AsciiText.h"
 #include "Global.h"
 
 namespace {
@@ -20,6 +21,26 @@ void ReplaceBytes(CString* text, const char* from) {
         result += strchr(from, ch) != nullptr && ch != '\0' ? '#' : ch;
     }
     *text = result;
+}
+
+// A name that the ANSI file and profile functions take as one file name, or one section name:
+// the UTF-8 text in the ANSI code page, with '#' for a character that the code page cannot
+// hold and for each one that a file name cannot (separators, wildcards, control characters).
+// A name of such ASCII characters as a file name may hold stays as it is.
+CString FileNameOf(CString text) {
+    CGlobal::Utf8ToAnsi(text, '#');
+    CString name;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char ch = text[i];
+        if (IsDBCSLeadByte(static_cast<BYTE>(ch)) && i + 1 < text.GetLength()) {
+            name += ch;
+            name += text[++i];
+        } else {
+            const bool refused = static_cast<unsigned char>(ch) < 0x20 || strchr("\\/:*?\"<>|", ch) != nullptr;
+            name += refused ? '#' : ch;
+        }
+    }
+    return name;
 }
 
 CString CacheFolder() {
@@ -44,23 +65,25 @@ CString TemplateKey(const CString& url) {
 
 CString DeliveredTs(const char* headers) {
     const CString text(headers);
-    int begin = text.Find(kHeaderTsBegin);
-    int end = text.Find(kHeaderTsEnd);
+    int begin = FindAscii(text, kHeaderTsBegin);
+    int end = FindAscii(text, kHeaderTsEnd);
     if (begin < 0 || end < 0) return CString();
     begin += static_cast<int>(sizeof(kHeaderTsBegin) - 1);
-    CString ts = end > begin ? text.Mid(begin, end - begin) : CString();
-    return ts.Trim();
+    CString ts = TrimAsciiSpace(end > begin ? text.Mid(begin, end - begin) : CString());
+    // A time stamp is one line: the rest would become lines of the index.
+    const int lineEnd = static_cast<int>(strcspn(ts, "\r\n"));
+    return TrimAsciiSpace(ts.Left(lineEnd));
 }
 
 TemplateCache::TemplateCache(const CString& identification, const CString& billType, const CString& key) {
     const CString folder = CacheFolder();
     if (!CGlobal::DirectoryExists(folder)) CreateDirectoryA(folder, nullptr);
     index_.Format("%s\\download.cfg", folder.GetString());
-    // The core's answer names a file inside the cache folder, never a folder beside it.
-    CString name = identification;
-    name.Replace('\\', '#');
-    name.Replace('/', '#');
-    section_.Format("%s_%s_%s", name.GetString(), billType.GetString(), key.GetString());
+    // The core's answer and the page's key name a file inside the cache folder, never a folder
+    // beside it, a stream of another file or a pattern.
+    CString name;
+    name.Format("%s_%s_%s", identification.GetString(), billType.GetString(), key.GetString());
+    section_ = FileNameOf(name);
     file_.Format("%s\\%s.bof", folder.GetString(), section_.GetString());
 }
 

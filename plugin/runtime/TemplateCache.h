@@ -10,7 +10,7 @@
 CString TemplateKey(const CString& url);
 
 // The time stamp of a delivered template: the text between "FileLastTs=" and "KestrelPrint" in
-// the response headers, trimmed; empty when either marker is missing.
+// the response headers, trimmed, up to its first line end; empty when either marker is missing.
 CString DeliveredTs(const char* headers);
 
 class TemplateCache {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <memory>
 #include <string>
@@ -39,6 +40,39 @@ TEST(GlobalText, ACharacterThatTheCodePageLacksBecomesItsDefaultCharacter) {
     EXPECT_STREQ(text, "a?b");
     EXPECT_STREQ(CGlobal::WideToAnsi(kHangulWide), "a?b");
     EXPECT_EQ(Take(CGlobal::WideToUtf8(kHangulWide)), kHangulUtf8);
+}
+
+// A text that ends inside a multi-byte sequence: the buffer's last unit is still its NUL.
+TEST(GlobalText, TextsCutInsideASequenceComeBackTerminated) {
+    const struct {
+        const char* source;
+        bool utf8;
+        const wchar_t* wide;
+    } toWide[] = {{"a\xE1", true, L"a\xFFFD"}, {"\xE6\x9D", true, L"\xFFFD"}, {"a\xB0", false, nullptr}};
+    for (const auto& c : toWide) {
+        std::unique_ptr<wchar_t[]> wide(c.utf8 ? CGlobal::Utf8ToWide(c.source) : CGlobal::AnsiToWide(c.source));
+        const size_t units = _msize(wide.get()) / sizeof(wchar_t);
+        ASSERT_LT(0u, units) << c.source;
+        EXPECT_EQ(L'\0', wide[units - 1]) << c.source;
+        if (c.wide) {
+            EXPECT_EQ(std::wstring(c.wide), wide.get()) << c.source;
+        }
+    }
+    std::unique_ptr<char[]> utf8(CGlobal::WideToUtf8(L"a\xD800"));
+    EXPECT_EQ('\0', utf8[_msize(utf8.get()) - 1]);
+}
+
+// For file names: what the code page cannot hold exactly becomes the given character.
+TEST(GlobalText, ToAnsiWithAReplacementForWhatTheCodePageLacks) {
+    const struct {
+        const char* utf8;
+        const char* ansi;
+    } cases[] = {{kUtf8, kAnsi}, {kHangulUtf8, "a#b"}, {"abc", "abc"}, {"a\xE1", "a#"}, {"", ""}};
+    for (const auto& c : cases) {
+        CString text(c.utf8);
+        CGlobal::Utf8ToAnsi(text, '#');
+        EXPECT_STREQ(text, c.ansi) << c.utf8;
+    }
 }
 
 TEST(GlobalText, EmptyAndNullSourcesGiveTheEmptyText) {

@@ -31,6 +31,12 @@ TEST(GlobalUrl, GetUrlParamTakesTheFirstPieceWithOneEqualSign) {
         {"http://h/p?=1&b=2", "", "1"},
         {"http://h/p?b=2", "c", ""},
         {"http://h/p?\xB1\xED=\xD6\xB5", "\xB1\xED", "\xD6\xB5"},
+        // UTF-8: "板" (E6 9D BF) right before each marker leaves the marker whole.
+        {"/\xE6\x9D\xBF?x=1", "x", "1"},
+        {"/t?a=\xE6\x9D\xBF&x=1", "x", "1"},
+        {"/t?x=\xE6\x9D\xBF=", "x", "\xE6\x9D\xBF"},
+        {"/t?x=\xE6\x9D\xBF&ts=5", "ts", "5"},
+        {"/t?\xE6\x9D\xBFx=1&x=2", "x", "2"},
     };
     for (const Case& c : cases) EXPECT_STREQ(CGlobal::GetUrlParam(c.url, c.name), c.value) << c.url << " " << c.name;
 }
@@ -58,6 +64,15 @@ TEST(GlobalSplit, SplitStringKeepsInnerEmptyItemsButNoEmptyLastOne) {
         EXPECT_EQ(CGlobal::SplitString(c.text, c.separator, &items), static_cast<int>(c.items.size())) << c.text;
         EXPECT_EQ(Items(items), c.items) << c.text;
     }
+    // A UTF-8 text is cut byte by byte: "@" after the byte BF is a separator of its own.
+    CStringArray utf8;
+    utf8.Add("left over");
+    EXPECT_EQ(CGlobal::SplitUtf8("\xE6\x9D\xBF@@1@@", "@@", &utf8), 2);
+    EXPECT_EQ(Items(utf8), (List{"\xE6\x9D\xBF", "1"}));
+    EXPECT_EQ(CGlobal::SplitUtf8(",a,", ",", &utf8), 2);
+    EXPECT_EQ(Items(utf8), (List{"", "a"}));
+    EXPECT_EQ(CGlobal::SplitUtf8("abc", "", &utf8), 1);
+
     CStringArray items;
     EXPECT_EQ(CGlobal::SplitString("a,b", CString(","), &items), 2);
     EXPECT_EQ(CGlobal::SplitString(nullptr, ",", &items), 0);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "BrowserTable.h"
+#include "StreamUrl.h"
 
 namespace browserhost {
 
@@ -204,6 +205,55 @@ void BrowserHost::ReleaseVariant(NPVariant* variant) {
     }
     if (variant->type == NPVariantType_Object) objects_.Release(variant->value.objectValue);
     variant->type = NPVariantType_Void;
+}
+
+void BrowserHost::Respond(size_t index, const Response& response) {
+    const UrlRequest request = requests_.at(index);
+    Instance* instance = InstanceOf(request.npp);
+    const std::string url = StreamUrl(page_->script.href, request.url);
+    const std::string streamUrl = response.location.empty() ? url : StreamUrl(url, response.location);
+    NPStream stream = {};
+    stream.url = streamUrl.c_str();
+    stream.end = static_cast<uint32_t>(response.body.size());
+    stream.notifyData = request.notifyData;
+    stream.headers = response.headers.empty() ? nullptr : response.headers.c_str();
+    char mime[] = "application/octet-stream";
+    uint16_t type = NP_NORMAL;
+    if (!instance || instance->destroyed_) return;
+    NPError opened = pluginFuncs_.newstream(request.npp, mime, &stream, false, &type);
+    if (instance->destroyed_) return;
+    if (opened == NPERR_NO_ERROR && (type == NP_ASFILE || type == NP_ASFILEONLY)) {
+        char folder[MAX_PATH] = {};
+        char file[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, folder);
+        GetTempFileNameA(folder, "bhs", 0, file);
+        HANDLE handle = CreateFileA(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD written = 0;
+        WriteFile(handle, response.body.data(), static_cast<DWORD>(response.body.size()), &written, nullptr);
+        CloseHandle(handle);
+        pluginFuncs_.asfile(request.npp, &stream, file);
+        DeleteFileA(file);
+        if (instance->destroyed_) return;
+    }
+    if (opened == NPERR_NO_ERROR) pluginFuncs_.destroystream(request.npp, &stream, NPRES_DONE);
+    if (instance->destroyed_) return;
+    pluginFuncs_.urlnotify(request.npp, url.c_str(), opened == NPERR_NO_ERROR ? NPRES_DONE : NPRES_NETWORK_ERR,
+                           request.notifyData);
+}
+
+void BrowserHost::Fail(size_t index, NPReason reason) {
+    const UrlRequest request = requests_.at(index);
+    Instance* instance = InstanceOf(request.npp);
+    if (!instance || instance->destroyed_) return;
+    const std::string url = StreamUrl(page_->script.href, request.url);
+    pluginFuncs_.urlnotify(request.npp, url.c_str(), reason, request.notifyData);
+}
+
+Instance* BrowserHost::InstanceOf(NPP npp) {
+    for (const auto& instance : instances_) {
+        if (&instance->npp_ == npp) return instance.get();
+    }
+    return nullptr;
 }
 
 void BrowserHost::NoteNpp(NPP npp) {

@@ -20,7 +20,7 @@
 //
 // Before Load, Table() may be changed (size, version, an entry replaced by the test's own). The
 // host answers NPN_GetURL(Notify) and NPN_PostURL(Notify) by recording them (Requests()) with the
-// result set by AnswerRequests. Entries the plug-in should never call (streams it writes,
+// result set by AnswerRequests; Respond and Fail end a recorded request as a browser does. Entries the plug-in should never call (streams it writes,
 // evaluate, redraws and the rest) stay null, as do those after setexception. Message boxes are
 // the test's to catch (MessageBoxCatcher); RunInNextDialog lets the browser call in while one is
 // open, as a real browser does from the box's message loop.
@@ -59,6 +59,12 @@ struct UrlRequest {  // one NPN_GetURL(Notify) or NPN_PostURL(Notify) as the plu
     std::string body;                   // post: the buffer, or the file name when file is set
     bool file;
     void* notifyData;
+};
+
+struct Response {  // what the server answered to a request
+    std::string headers;   // the response headers as one text (NPStream::headers); empty: none
+    std::string body;      // saved to a file for the length of NPP_StreamAsFile
+    std::string location;  // after a redirect, where the body came from; empty: the request's URL
 };
 
 class BrowserHost;
@@ -143,6 +149,15 @@ public:
 
     const std::vector<UrlRequest>& Requests() const { return requests_; }
     void AnswerRequests(NPError result) { requestResult_ = result; }
+    // Ends request index with the server's answer, as browsers do: NPP_NewStream for a stream
+    // whose URL is absolute and normalised (StreamUrl; the final one after a redirect) and whose
+    // notifyData is the request's; NPP_StreamAsFile with the body in a file when the plug-in took
+    // the stream as a file; NPP_DestroyStream; NPP_URLNotify with the request's absolute URL and
+    // NPRES_DONE (NPRES_NETWORK_ERR when NPP_NewStream refused the stream). Nothing more reaches
+    // an instance once it has been destroyed.
+    void Respond(size_t request, const Response& response);
+    // Ends request index without a stream: NPP_URLNotify with its absolute URL and the reason.
+    void Fail(size_t request, NPReason reason);
     std::string LastException() const { return exception_; }
     // Browser calls made with the NPP of an instance after its NPP_Destroy.
     int CallsAfterDestroy() const { return callsAfterDestroy_; }
@@ -156,6 +171,7 @@ private:
     static LRESULT CALLBACK DialogHook(int code, WPARAM wParam, LPARAM lParam);
     void NoteNpp(NPP npp);
     void ReportFaults() const;  // HostFaults.cpp
+    Instance* InstanceOf(NPP npp);
     HWND CreatePluginWindow(Instance& instance, int width, int height);
 
     NPNetscapeFuncs table_ = {};

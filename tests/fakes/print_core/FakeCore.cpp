@@ -3,6 +3,7 @@
 // QUILLET_FAKE_CORE_ANSWERS; the line formats are in FakeCore.h. Built once per left-out export
 // (FAKE_CORE_WITHOUT_<export>), and once with a DllMain that fails (FAKE_CORE_FAILING_DLLMAIN).
 #include <windows.h>
+#include <malloc.h>
 #include <oaidl.h>
 #include <oleauto.h>
 
@@ -82,9 +83,16 @@ void Journal(const std::string& line) {
     std::fclose(file);
 }
 
+// Whether the plug-in's text ends inside the heap block that holds it. A real core would read on
+// past the block's end; the journal says "unterminated" instead.
+bool Terminated(const wchar_t* text) {
+    const size_t units = _msize(const_cast<wchar_t*>(text)) / sizeof(wchar_t);
+    return std::wmemchr(text, L'\0', units) != nullptr;
+}
+
 void JournalCall(const char* exportName, CoreCtrlHandle ctrl, std::initializer_list<const wchar_t*> texts) {
     std::string line = std::string(exportName) + " " + HandleText(ctrl);
-    for (const wchar_t* text : texts) line += " " + Quoted(text);
+    for (const wchar_t* text : texts) line += " " + (text && !Terminated(text) ? std::string("unterminated") : Quoted(text));
     Journal(line);
 }
 

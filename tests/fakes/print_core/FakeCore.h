@@ -2,8 +2,9 @@
 // journal's lines. Texts are UTF-8.
 //
 // Journal lines, one per call: "<export> <handle> <text>..." where handle is "0", "ctrl" (a control
-// this core made) or "unknown", and each text is null or in double quotes (\, " and line ends
-// escaped); "CreateCartelaCtrl2 <parent as %08lX> reserved=0"; "event <text1> <text2>" and
+// this core made) or "unknown", and each text is null, in double quotes (\, " and line ends
+// escaped), or unterminated when no NUL lies inside the heap block that the plug-in passed;
+// "CreateCartelaCtrl2 <parent as %08lX> reserved=0"; "event <text1> <text2>" and
 // "download <files> <forced>" when a scripted answer fires a callback.
 //
 // Answers by name, for FD, FC, FDMore and FCMore alike: a scripted answer is the text, or null;

@@ -71,15 +71,15 @@ TEST_F(EventsTest, FailedDeliveryIsToldAndThePlugInGoesOn) {
         bool windowObject;
         std::string message;
     } cases[] = {
-        {EventHandler::Absent, true, "发送事件失败，原因可能是Js处理" "\xE6\x89\x93\xE5\x8D\xB0" "出错"},
-        {EventHandler::Failing, true, "发送事件失败，原因可能是Js处理" "\xE6\x89\x93\xE5\x8D\xB0" "出错"},
+        {EventHandler::Absent, true, "发送事件失败，原因可能是Js处理打印出错"},
+        {EventHandler::Failing, true, "发送事件失败，原因可能是Js处理打印出错"},
         {EventHandler::Present, false, "发送事件失败，原因1."},
     };
     for (const auto& c : cases) {
         host_->Page().script.onQuilletEvent = c.handler;
         host_->Page().script.windowObject = c.windowObject;
         boxes_.Clear();
-        // The box shows text 2 as the page got it: UTF-8 bytes ("打印") among the ANSI text.
+        // The page gets text 2 ("打印") in UTF-8, the box shows it in code page 936.
         Fire("t|\xE6\x89\x93\xE5\x8D\xB0||||||");
         ASSERT_EQ(1u, boxes_.Boxes().size());
         EXPECT_EQ(c.message, boxes_.Boxes()[0].text);

@@ -61,7 +61,9 @@ TEST_F(InstanceFailureTest, CoreThatGivesNoControl) {
     Lines journal = Journal();
     ASSERT_EQ(1u, journal.size());
     EXPECT_EQ(0u, journal[0].rfind("CreateCartelaCtrl2 ", 0));
+    // Resizing still reaches the loaded core, with no control.
     EXPECT_EQ(NPERR_NO_ERROR, embed->SetWindow(300, 300));
+    EXPECT_EQ((Lines{journal[0], "FD 0 \"MoveWindow\" \"0@@0@@300@@300\""}), Journal());
     EXPECT_EQ(1u, BoxTexts().size());
     embed->Destroy();
 }

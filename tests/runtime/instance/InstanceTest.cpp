@@ -54,10 +54,11 @@ TEST_F(InstanceTest, InitSendsTheCoreItsCommandsInOrderThenRefreshesTheWindowOnc
     positionChanges.clear();
     HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchPositions, nullptr, GetCurrentThreadId());
     host_->Pump(1000);
+    // The window sees exactly what a SetWindowPos with no size, no move and no Z order gives it.
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
     UnhookWindowsHookEx(hook);
-    ASSERT_EQ(1u, positionChanges.size());
-    const UINT unchanged = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER;
-    EXPECT_EQ(unchanged, positionChanges[0] & unchanged);
+    ASSERT_EQ(2u, positionChanges.size());
+    EXPECT_EQ(positionChanges[1], positionChanges[0]);
     RECT rect;
     GetClientRect(window, &rect);
     EXPECT_EQ(640, rect.right);
@@ -174,6 +175,27 @@ TEST_F(InstanceTest, ShutPutsBackTheProcedureThatTheLatestInitSaved) {
     EXPECT_EQ(reinterpret_cast<LONG>(SecondWindowProc), GetWindowLongA(second, GWL_WNDPROC));
     DestroyWindow(first);
     DestroyWindow(second);
+}
+
+// An instance that ends before its refresh timer fired takes the timer along: the window lives
+// on, and the timer procedure could lie in an unloaded DLL.
+TEST_F(InstanceTest, DestroyBeforeTheRefreshEndsTheTimer) {
+    InstallCore();
+    HWND window = MakeWindow(host_->TopWindow(), "QuilletFirstTestWindow", FirstWindowProc);
+    NPWindow npWindow = {window, 0, 0, 200, 100, {}, NPWindowTypeWindow};
+    browserhost::Instance* embed = host_->New();
+    ASSERT_EQ(NPERR_NO_ERROR, embed->SetWindow(&npWindow));
+    ASSERT_TRUE(BoxTexts().empty());
+    embed->Destroy();
+
+    watchedWindow = window;
+    positionChanges.clear();
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchPositions, nullptr, GetCurrentThreadId());
+    host_->Pump(600);
+    UnhookWindowsHookEx(hook);
+    EXPECT_TRUE(positionChanges.empty());
+    EXPECT_FALSE(KillTimer(window, 418));  // no such timer left
+    DestroyWindow(window);
 }
 
 TEST_F(InstanceTest, ScriptableObjectIsMadeOnceAndRetainedForEachCaller) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "BrowserHost.h"
+#include "StreamUrl.h"
 #include "gtest/gtest.h"
 
 namespace {
@@ -100,6 +101,25 @@ int ticks = 0;
 VOID CALLBACK CountTick(HWND window, UINT, UINT_PTR id, DWORD) {
     ++ticks;
     KillTimer(window, id);
+}
+
+// A stream's URL as browsers report it: resolved against the page and normalised.
+TEST(BrowserHostStreams, StreamUrlIsAbsoluteAndNormalised) {
+    const char page[] = "http://127.0.0.1/app/bill.aspx?x=1";
+    const struct {
+        const char* reference;
+        const char* url;
+    } cases[] = {
+        {"/t/a.bof@@1?ts=4", "http://127.0.0.1/t/a.bof@@1?ts=4"},
+        {"t/a.bof", "http://127.0.0.1/app/t/a.bof"},
+        {"../t/./a.bof", "http://127.0.0.1/t/a.bof"},
+        {"?ts=4", "http://127.0.0.1/app/bill.aspx?ts=4"},
+        {"HTTP://Host:80/a#top", "http://host/a"},
+        {"//other:8080/a", "http://other:8080/a"},
+        {"\\t\\a b.bof?n=\xE6\x9D\xBF", "http://127.0.0.1/t/a%20b.bof?n=%E6%9D%BF"},
+        {"https://h:443", "https://h/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.url, browserhost::StreamUrl(page, c.reference)) << c.reference;
 }
 
 TEST(BrowserHostPump, DispatchesTimersOfTheThread) {

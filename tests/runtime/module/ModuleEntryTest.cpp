@@ -126,9 +126,9 @@ TEST_F(ModuleEntry, TextsOfTheModule) {
 }
 
 TEST_F(ModuleEntry, ExportsCarryTheirOrdinals) {
-    const char* names[] = {"NP_GetEntryPoints", "NP_Initialize", "NP_Shutdown", "NP_GetMIMEDescription",
-                           "NP_GetPluginVersion"};
-    for (WORD ordinal = 1; ordinal <= 5; ++ordinal) {
+    const char* names[] = {"NP_GetEntryPoints",   "NP_Initialize",  "NP_Shutdown",  "NP_GetMIMEDescription",
+                           "NP_GetPluginVersion", "RegisterPlugin", "UpgradeMySelf"};
+    for (WORD ordinal = 1; ordinal <= 7; ++ordinal) {
         FARPROC byName = GetProcAddress(host.Module(), names[ordinal - 1]);
         ASSERT_NE(nullptr, byName) << names[ordinal - 1];
         EXPECT_EQ(byName, GetProcAddress(host.Module(), MAKEINTRESOURCEA(ordinal))) << ordinal;

@@ -136,6 +136,29 @@ TEST_F(ScriptingTest, EachMethodHandsItsTextsToItsCoreExportWithNullsBeyond) {
     EXPECT_EQ(0u, host_->Memory().live);
 }
 
+// A page text that ends inside a UTF-8 sequence (E1 opens one of three bytes) reaches the core
+// converted and terminated, in every place of every export.
+TEST_F(ScriptingTest, TextsCutInsideAUtf8SequenceReachTheCoreTerminated) {
+    const struct {
+        const char* method;
+        size_t count;
+        const char* line;  // the journal line's start
+    } cases[] = {{"FD", 2, "FD ctrl"}, {"FC", 3, "FC ctrl"}, {"FC6", 8, "FCMore ctrl"}, {"FD6", 7, "FDMore ctrl"}};
+    for (const auto& c : cases) {
+        for (size_t cut = 0; cut < c.count; ++cut) {
+            fakecore::UseJournal(scratch_ + "\\journal.txt");
+            std::vector<ScriptValue> args = Texts(c.count);
+            args[cut] = ScriptValue::String("a\xE1");
+            embed_->Call(c.method, args);
+            std::string line = c.line;
+            for (size_t i = 0; i < c.count; ++i) {
+                line += i == cut ? " \"a\xEF\xBF\xBD\"" : i == 0 ? " \"cmd\"" : " \"a" + std::to_string(i) + "\"";
+            }
+            EXPECT_EQ(Lines{line}, Journal()) << c.method << " " << cut;
+        }
+    }
+}
+
 TEST_F(ScriptingTest, ArgumentsBecomeTexts) {
     EXPECT_EQ(ScriptValue::String(""),
               embed_->Call("FD2", {ScriptValue::String("cmd"), ScriptValue::Bool(true), ScriptValue::Int(12)}));
@@ -172,12 +195,19 @@ TEST_F(ScriptingTest, KeywordsOfFdAreServedByThePlugInNotTheCore) {
     Script({{"SaveFile", std::string("-12")}});
     const ScriptValue url = ScriptValue::String("/t.bof");
     EXPECT_EQ(ScriptValue::String("0"), embed_->Call("FD", {ScriptValue::String("download"), url}));
+    EXPECT_EQ(ScriptValue::String("0"), embed_->Call("FD", {ScriptValue::String("dOWNLOAD2"), url}));
     host_->AnswerRequests(NPERR_INCOMPATIBLE_VERSION_ERROR);
-    EXPECT_EQ(ScriptValue::String("8"), embed_->Call("FD", {ScriptValue::String("dOWNLOAD2"), url}));
+    EXPECT_EQ(ScriptValue::String("8"), embed_->Call("FD", {ScriptValue::String("Download"), url}));
     EXPECT_EQ(ScriptValue::String("-12"), embed_->Call("FD", {ScriptValue::String("UPLOAD"), url}));
-    ASSERT_EQ(2u, host_->Requests().size());
-    EXPECT_EQ(reinterpret_cast<void*>(1), host_->Requests()[0].notifyData);
-    EXPECT_EQ(reinterpret_cast<void*>(2), host_->Requests()[1].notifyData);
+    ASSERT_EQ(3u, host_->Requests().size());
+    // The completion notices show the request modes.
+    host_->Fail(0, NPRES_DONE);
+    host_->Fail(1, NPRES_DONE);
+    Lines log = pluginlog::Texts("");
+    ASSERT_LE(6u, log.size());
+    log.erase(log.begin(), log.end() - 6);
+    EXPECT_EQ("Data:1", log[1].substr(log[1].rfind(' ') + 1));
+    EXPECT_EQ("Data:2", log[4].substr(log[4].rfind(' ') + 1));
     Lines journal = Journal();
     ASSERT_EQ(1u, journal.size());
     EXPECT_EQ(0u, journal[0].find("FD ctrl \"SaveFile\" ")) << journal[0];
@@ -186,7 +216,7 @@ TEST_F(ScriptingTest, KeywordsOfFdAreServedByThePlugInNotTheCore) {
     embed_->Call("FD", {ScriptValue::String("Download "), url});
     embed_->Call("FD", {ScriptValue::String("Uploads"), url});
     EXPECT_EQ((Lines{journal[0], "FD ctrl \"Download \" \"/t.bof\"", "FD ctrl \"Uploads\" \"/t.bof\""}), Journal());
-    EXPECT_EQ(2u, host_->Requests().size());
+    EXPECT_EQ(3u, host_->Requests().size());
     EXPECT_EQ(0u, host_->Memory().live);
 }
 

@@ -120,14 +120,24 @@ TEST_F(UploadTest, ARefusedPostStillAnswersOne) {
 TEST_F(UploadTest, APathTooLongForThePostIsNotUploaded) {
     char saved[MAX_PATH] = {};
     GetEnvironmentVariableA("TMP", saved, MAX_PATH);
-    for (size_t length : {250u, 300u}) {
-        SetEnvironmentVariableA("TMP", ("C:\\" + std::string(length, 't')).c_str());
+    const std::string folder250 = "C:\\" + std::string(250, 't') + "\\";
+    const struct {
+        size_t length;
+        std::string line;  // what the log says
+    } cases[] = {{250, "upload path too long:" + folder250 + "\\TQuillet\\"}, {300, "upload without temporary folder"}};
+    for (const auto& c : cases) {
+        DeleteFileA((testfiles::AppDataDir() + "\\TQuillet\\Log\\FDFC.log").c_str());
+        SetEnvironmentVariableA("TMP", ("C:\\" + std::string(c.length, 't')).c_str());
         Script({{"SaveFile", std::string("1")}});
         ScriptValue answer = Upload("http://127.0.0.1:1/up");
         SetEnvironmentVariableA("TMP", saved[0] ? saved : nullptr);
-        EXPECT_EQ(ScriptValue::String("0"), answer) << length;
-        EXPECT_TRUE(Journal().empty()) << length;
-        EXPECT_TRUE(host_->Requests().empty()) << length;
+        EXPECT_EQ(ScriptValue::String("0"), answer) << c.length;
+        EXPECT_TRUE(Journal().empty()) << c.length;
+        EXPECT_TRUE(host_->Requests().empty()) << c.length;
+        Lines log = pluginlog::Texts("FDFC");
+        ASSERT_EQ(2u, log.size()) << c.length;
+        EXPECT_EQ("Upload http://127.0.0.1:1/up", log[0]);
+        EXPECT_EQ(c.line, log[1].substr(0, c.line.size())) << c.length;
     }
 }
 
