@@ -1,6 +1,8 @@
 // NPAPI 0.27 scripting types: identifiers, values, objects and their class table.
 #pragma once
 
+#include <string.h>
+
 #include "NpapiTypes.h"
 
 typedef char NPUTF8;
@@ -34,6 +36,38 @@ typedef struct _NPVariant {
         NPObject* objectValue;
     } value;
 } NPVariant;
+
+// Readers and writers of a value: the type tag, then the member that it names. A string value
+// only points at its text: the writers copy nothing.
+#define NPVARIANT_IS_VOID(v) ((v).type == NPVariantType_Void)
+#define NPVARIANT_IS_STRING(v) ((v).type == NPVariantType_String)
+#define NPVARIANT_IS_OBJECT(v) ((v).type == NPVariantType_Object)
+
+#define NPVARIANT_TO_BOOLEAN(v) ((v).value.boolValue)
+#define NPVARIANT_TO_INT32(v) ((v).value.intValue)
+#define NPVARIANT_TO_DOUBLE(v) ((v).value.doubleValue)
+#define NPVARIANT_TO_STRING(v) ((v).value.stringValue)
+#define NPVARIANT_TO_OBJECT(v) ((v).value.objectValue)
+
+#define VOID_TO_NPVARIANT(v) \
+    do { (v).type = NPVariantType_Void; (v).value.objectValue = NULL; } while (0)
+#define NULL_TO_NPVARIANT(v) \
+    do { (v).type = NPVariantType_Null; (v).value.objectValue = NULL; } while (0)
+#define BOOLEAN_TO_NPVARIANT(val, v) \
+    do { (v).type = NPVariantType_Bool; (v).value.boolValue = !!(val); } while (0)
+#define INT32_TO_NPVARIANT(val, v) \
+    do { (v).type = NPVariantType_Int32; (v).value.intValue = (val); } while (0)
+#define DOUBLE_TO_NPVARIANT(val, v) \
+    do { (v).type = NPVariantType_Double; (v).value.doubleValue = (val); } while (0)
+#define STRINGN_TO_NPVARIANT(val, len, v) \
+    do { \
+        (v).type = NPVariantType_String; \
+        (v).value.stringValue.UTF8Characters = (val); \
+        (v).value.stringValue.UTF8Length = (uint32_t)(len); \
+    } while (0)
+#define STRINGZ_TO_NPVARIANT(val, v) STRINGN_TO_NPVARIANT(val, strlen(val), v)
+#define OBJECT_TO_NPVARIANT(val, v) \
+    do { (v).type = NPVariantType_Object; (v).value.objectValue = (val); } while (0)
 
 typedef NPObject* (*NPAllocateFunctionPtr)(NPP npp, NPClass* aClass);
 typedef void (*NPDeallocateFunctionPtr)(NPObject* npobj);

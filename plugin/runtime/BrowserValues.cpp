@@ -14,24 +14,24 @@ bool BrowserObject::GetPageWindow(NPP npp) {
     return true;
 }
 
-BrowserVariant::BrowserVariant() { value_.type = NPVariantType_Void; }
+BrowserVariant::BrowserVariant() { VOID_TO_NPVARIANT(value_); }
 
 BrowserVariant::~BrowserVariant() { Release(); }
 
 void BrowserVariant::Release() {
-    if (value_.type != NPVariantType_Void) NPN_ReleaseVariantValue(&value_);
-    value_.type = NPVariantType_Void;
+    if (!NPVARIANT_IS_VOID(value_)) NPN_ReleaseVariantValue(&value_);
+    VOID_TO_NPVARIANT(value_);
 }
 
 bool BrowserVariant::GetProperty(NPP npp, NPObject* object, const char* name) {
     Release();
     if (!NPN_GetProperty(npp, object, NPN_GetStringIdentifier(name), &value_)) {
-        value_.type = NPVariantType_Void;
+        VOID_TO_NPVARIANT(value_);
         return false;
     }
     return true;
 }
 
 NPObject* BrowserVariant::Object() const {
-    return value_.type == NPVariantType_Object ? value_.value.objectValue : nullptr;
+    return NPVARIANT_IS_OBJECT(value_) ? NPVARIANT_TO_OBJECT(value_) : nullptr;
 }

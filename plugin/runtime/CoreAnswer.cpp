@@ -6,8 +6,9 @@ bool AskCore(CCoreLibrary* core, const char* name, const char* data, CString* an
     NPVariant result;
     core->CallFD(name, data, &result, 1);
     answer->Empty();
-    if (result.type != NPVariantType_String) return false;
-    *answer = CString(result.value.stringValue.UTF8Characters, static_cast<int>(result.value.stringValue.UTF8Length));
+    if (!NPVARIANT_IS_STRING(result)) return false;
+    const NPString& text = NPVARIANT_TO_STRING(result);
+    *answer = CString(text.UTF8Characters, static_cast<int>(text.UTF8Length));
     NPN_ReleaseVariantValue(&result);
     return true;
 }

@@ -1,12 +1,12 @@
 #include "CoreEvents.h"
 
-#include <cstring>
 #include <memory>
 
 #include "AtEdge.h"
 #include "BrowserFuncs.h"
 #include "Global.h"
 #include "InstanceCall.h"
+#include "NewBrowserString.h"
 #include "Plugin.h"
 #include "ServerUpdate.h"
 
@@ -16,9 +16,7 @@ constexpr int kEventValues = 6;
 
 NPVariant StringVariant(const char* text) {
     NPVariant variant;
-    variant.type = NPVariantType_String;
-    variant.value.stringValue.UTF8Characters = text;
-    variant.value.stringValue.UTF8Length = static_cast<uint32_t>(strlen(text));
+    STRINGZ_TO_NPVARIANT(text, variant);
     return variant;
 }
 
@@ -34,8 +32,8 @@ struct EventValues {
     EventValues& operator=(const EventValues&) = delete;
     ~EventValues() {
         for (NPVariant& variant : values) {
-            if (variant.type == NPVariantType_String) {
-                NPN_MemFree(const_cast<char*>(variant.value.stringValue.UTF8Characters));
+            if (NPVARIANT_IS_STRING(variant)) {
+                NPN_MemFree(const_cast<char*>(NPVARIANT_TO_STRING(variant).UTF8Characters));
             }
         }
     }
@@ -44,37 +42,27 @@ struct EventValues {
 }  // namespace
 
 void VariantToNPVariant(const VARIANT* value, NPVariant* result) {
-    result->type = NPVariantType_Void;
+    VOID_TO_NPVARIANT(*result);
     if (value == nullptr) return;
     switch (value->vt) {
     case VT_NULL:
-        result->type = NPVariantType_Null;
+        NULL_TO_NPVARIANT(*result);
         break;
     case VT_I2:
-        result->type = NPVariantType_Int32;
-        result->value.intValue = value->iVal;
+        INT32_TO_NPVARIANT(value->iVal, *result);
         break;
     case VT_I4:
-        result->type = NPVariantType_Int32;
-        result->value.intValue = value->lVal;
+        INT32_TO_NPVARIANT(value->lVal, *result);
         break;
     case VT_R4:
-        result->type = NPVariantType_Double;
-        result->value.doubleValue = value->fltVal;
+        DOUBLE_TO_NPVARIANT(value->fltVal, *result);
         break;
     case VT_R8:
-        result->type = NPVariantType_Double;
-        result->value.doubleValue = value->dblVal;
+        DOUBLE_TO_NPVARIANT(value->dblVal, *result);
         break;
-    case VT_BSTR: {
-        std::unique_ptr<char[]> text = Utf8Text(value->bstrVal);
-        const size_t length = strlen(text.get());
-        char* block = static_cast<char*>(NPN_MemAlloc(static_cast<uint32_t>(length + 1)));
-        if (block == nullptr) return;
-        memcpy(block, text.get(), length + 1);
-        *result = StringVariant(block);
+    case VT_BSTR:
+        NewBrowserString(Utf8Text(value->bstrVal).get(), result);
         break;
-    }
     default:
         break;
     }

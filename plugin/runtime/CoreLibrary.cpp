@@ -1,12 +1,11 @@
 #include "CoreLibrary.h"
 
-#include <cstring>
 #include <memory>
 
-#include "BrowserFuncs.h"
 #include "CodeSignature.h"
 #include "Global.h"
 #include "Log.h"
+#include "NewBrowserString.h"
 #include "ServerUpdate.h"
 
 namespace {
@@ -17,30 +16,18 @@ using WideText = std::unique_ptr<wchar_t[]>;
 WideText FromUtf8(const char* text) { return WideText(text ? CGlobal::Utf8ToWide(text) : nullptr); }
 WideText FromAnsi(const char* text) { return WideText(CGlobal::AnsiToWide(text)); }
 
-void SetVoid(NPVariant* result) {
-    result->type = NPVariantType_Void;
-    result->value.stringValue.UTF8Characters = nullptr;
-    result->value.stringValue.UTF8Length = 0;
-}
-
 // The answer as UTF-8 in browser memory; a null answer is the empty string. Void when the
 // browser gives no memory.
 void SetAnswer(const wchar_t* answer, NPVariant* result) {
     std::unique_ptr<char[]> utf8(CGlobal::WideToUtf8(answer ? answer : L""));
-    size_t length = std::strlen(utf8.get());
-    char* copy = static_cast<char*>(NPN_MemAlloc(static_cast<uint32_t>(length + 1)));
-    if (!copy) return;
-    std::memcpy(copy, utf8.get(), length + 1);
-    result->type = NPVariantType_String;
-    result->value.stringValue.UTF8Characters = copy;
-    result->value.stringValue.UTF8Length = static_cast<uint32_t>(length);
+    NewBrowserString(utf8.get(), result);
 }
 
 // The steps that the four calls share once their log line is written. call converts the texts,
 // calls the core and frees the texts before it returns the core's answer.
 template <typename Call>
 void Forward(bool ready, NPVariant* result, Call call) {
-    if (result) SetVoid(result);
+    if (result) VOID_TO_NPVARIANT(*result);
     if (!ready) return;
     const wchar_t* answer = call();
     if (result) SetAnswer(answer, result);

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "AsciiText.h"
-#include "BrowserFuncs.h"
+#include "NewBrowserString.h"
 #include "Plugin.h"
 
 namespace {
 
-constexpr uint32_t kNumberBufferSize = 16;
+constexpr size_t kNumberBufferSize = 16;
 
 }  // namespace
 
@@ -21,14 +21,8 @@ bool ServeFdKeyword(CPlugin* plugin, const char* keyword, const char* text, NPVa
 
     *answer = true;
     if (result == nullptr) return true;
-    char* buffer = static_cast<char*>(NPN_MemAlloc(kNumberBufferSize));
-    if (buffer == nullptr) {
-        *answer = false;
-        return true;
-    }
-    const int length = snprintf(buffer, kNumberBufferSize, "%d", number);
-    result->type = NPVariantType_String;
-    result->value.stringValue.UTF8Characters = buffer;
-    result->value.stringValue.UTF8Length = static_cast<uint32_t>(length);
+    char digits[kNumberBufferSize];
+    snprintf(digits, sizeof digits, "%d", number);
+    if (!NewBrowserString(digits, result)) *answer = false;
     return true;
 }

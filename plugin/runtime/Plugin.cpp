@@ -182,10 +182,10 @@ CString CPlugin::GetPageHref() {
     BrowserVariant location;
     if (!location.GetProperty(npp_, page.Get(), "location") || location.Object() == nullptr) return CString();
     BrowserVariant href;
-    if (!href.GetProperty(npp_, location.Object(), "href") || href.Get().type != NPVariantType_String) {
+    if (!href.GetProperty(npp_, location.Object(), "href") || !NPVARIANT_IS_STRING(href.Get())) {
         return CString();
     }
-    const NPString& text = href.Get().value.stringValue;
+    const NPString& text = NPVARIANT_TO_STRING(href.Get());
     CString address(text.UTF8Characters, static_cast<int>(text.UTF8Length));
     CGlobal::Utf8ToAnsi(address);
     return address;

@@ -15,7 +15,7 @@ FireFailure InvokeOnQuilletEvent(NPP npp, const NPVariant* args, uint32_t argCou
     NPIdentifier handler = NPN_GetStringIdentifier("OnQuilletEvent");
     if (handler == nullptr) return kNoIdentifier;
     NPVariant result;
-    result.type = NPVariantType_Void;
+    VOID_TO_NPVARIANT(result);
     if (!NPN_Invoke(npp, window.Object(), handler, args, argCount, &result)) return kInvokeFailed;
     NPN_ReleaseVariantValue(&result);
     return kFired;
@@ -43,8 +43,9 @@ bool CPlugin::FireEvent(NPVariant v1, NPVariant v2, NPVariant v3, NPVariant v4, 
         break;
     }
     CString eventName;
-    if (v2.type == NPVariantType_String) {
-        eventName = CString(v2.value.stringValue.UTF8Characters, static_cast<int>(v2.value.stringValue.UTF8Length));
+    if (NPVARIANT_IS_STRING(v2)) {
+        const NPString& text = NPVARIANT_TO_STRING(v2);
+        eventName = CString(text.UTF8Characters, static_cast<int>(text.UTF8Length));
         CGlobal::Utf8ToAnsi(eventName);  // the page got UTF-8; the box shows the ANSI code page
     }
     CGlobal::ShowMessage("发送事件失败，原因可能是Js处理%s出错", eventName.GetString());

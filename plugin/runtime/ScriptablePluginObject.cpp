@@ -1,12 +1,12 @@
 #include "ScriptablePluginObject.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "ArgText.h"
 #include "BrowserFuncs.h"
 #include "Global.h"
 #include "InstanceCall.h"
+#include "NewBrowserString.h"
 #include "PageKeywords.h"
 #include "PageMethods.h"
 #include "Plugin.h"
@@ -72,15 +72,7 @@ bool ScriptablePluginObject::Invoke(NPIdentifier name, const NPVariant* args, ui
 
 bool ScriptablePluginObject::InvokeDefault(const NPVariant*, uint32_t, NPVariant* result) {
     printf("ScriptablePluginObject default method called!\n");
-    static const char kAnswer[] = "default method return val";
-    if (result == nullptr) return true;
-    char* copy = static_cast<char*>(NPN_MemAlloc(sizeof(kAnswer)));
-    if (copy != nullptr) {
-        memcpy(copy, kAnswer, sizeof(kAnswer));
-        result->type = NPVariantType_String;
-        result->value.stringValue.UTF8Characters = copy;
-        result->value.stringValue.UTF8Length = sizeof(kAnswer) - 1;
-    }
+    if (result != nullptr) NewBrowserString("default method return val", result);
     return true;
 }
 

@@ -21,17 +21,19 @@ void VariantToText(const NPVariant& value, ArgText* text) {
     CString ansi;
     switch (value.type) {
     case NPVariantType_Bool:
-        ansi = value.value.boolValue ? "1" : "0";
+        ansi = NPVARIANT_TO_BOOLEAN(value) ? "1" : "0";
         break;
     case NPVariantType_Int32:
-        ansi.Format("%d", static_cast<int>(value.value.intValue));
+        ansi.Format("%d", static_cast<int>(NPVARIANT_TO_INT32(value)));
         break;
     case NPVariantType_Double:
-        ansi = DoubleText(value.value.doubleValue);
+        ansi = DoubleText(NPVARIANT_TO_DOUBLE(value));
         break;
-    case NPVariantType_String:
-        text->Assign(value.value.stringValue.UTF8Characters, static_cast<int>(value.value.stringValue.UTF8Length));
+    case NPVariantType_String: {
+        const NPString& string = NPVARIANT_TO_STRING(value);
+        text->Assign(string.UTF8Characters, static_cast<int>(string.UTF8Length));
         return;
+    }
     default:
         text->Assign("", 0);
         return;

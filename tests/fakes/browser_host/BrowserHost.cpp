@@ -74,7 +74,7 @@ ScriptValue Instance::Call(const std::string& method, const std::vector<ScriptVa
         std::vector<NPVariant> variants;
         for (const ScriptValue& arg : args) variants.push_back(arg.ToVariant());
         NPVariant result = {};
-        result.type = NPVariantType_Void;
+        VOID_TO_NPVARIANT(result);
         NPClass* aClass = object->_class;
         if ((!aClass->hasMethod || aClass->hasMethod(object, name)) && aClass->invoke) {
             succeeded = aClass->invoke(object, name, variants.data(), static_cast<uint32_t>(variants.size()), &result);
@@ -200,11 +200,11 @@ LRESULT CALLBACK BrowserHost::DialogHook(int code, WPARAM wParam, LPARAM lParam)
 }
 
 void BrowserHost::ReleaseVariant(NPVariant* variant) {
-    if (variant->type == NPVariantType_String) {
-        memory_.Free(const_cast<NPUTF8*>(variant->value.stringValue.UTF8Characters));
+    if (NPVARIANT_IS_STRING(*variant)) {
+        memory_.Free(const_cast<NPUTF8*>(NPVARIANT_TO_STRING(*variant).UTF8Characters));
     }
-    if (variant->type == NPVariantType_Object) objects_.Release(variant->value.objectValue);
-    variant->type = NPVariantType_Void;
+    if (NPVARIANT_IS_OBJECT(*variant)) objects_.Release(NPVARIANT_TO_OBJECT(*variant));
+    VOID_TO_NPVARIANT(*variant);
 }
 
 void BrowserHost::Respond(size_t index, const Response& response) {

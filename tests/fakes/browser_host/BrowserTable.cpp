@@ -103,7 +103,7 @@ bool BrowserTable::Invoke(NPP npp, NPObject* object, NPIdentifier name, const NP
                           NPVariant* result) {
     host->NoteNpp(npp);
     if (!host->objects_.IsLive(object) || !object->_class->invoke) return false;
-    result->type = NPVariantType_Void;
+    VOID_TO_NPVARIANT(*result);
     return object->_class->invoke(object, name, args, argCount, result);
 }
 
@@ -111,14 +111,14 @@ bool BrowserTable::InvokeDefault(NPP npp, NPObject* object, const NPVariant* arg
                                  NPVariant* result) {
     host->NoteNpp(npp);
     if (!host->objects_.IsLive(object) || !object->_class->invokeDefault) return false;
-    result->type = NPVariantType_Void;
+    VOID_TO_NPVARIANT(*result);
     return object->_class->invokeDefault(object, args, argCount, result);
 }
 
 bool BrowserTable::GetProperty(NPP npp, NPObject* object, NPIdentifier name, NPVariant* result) {
     host->NoteNpp(npp);
     if (!host->objects_.IsLive(object) || !object->_class->getProperty) return false;
-    result->type = NPVariantType_Void;
+    VOID_TO_NPVARIANT(*result);
     return object->_class->getProperty(object, name, result);
 }
 

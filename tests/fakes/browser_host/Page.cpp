@@ -61,7 +61,7 @@ bool Page::Invoke(NPObject* object, NPIdentifier name, const NPVariant* args, ui
     for (uint32_t i = 0; i < argCount; ++i) values.push_back(ScriptValue::From(args[i]));
     page.events.push_back(values);
     if (page.script.onEvent) page.script.onEvent(values);
-    result->type = NPVariantType_Void;
+    VOID_TO_NPVARIANT(*result);
     return page.script.onQuilletEvent == EventHandler::Present;
 }
 
@@ -77,8 +77,7 @@ bool Page::GetProperty(NPObject* object, NPIdentifier name, NPVariant* result) {
     Page& page = *self->page;
     if (self->isWindow) {
         bool wantsWindow = page.ids_.NameOf(name) == "window";
-        result->type = NPVariantType_Object;
-        result->value.objectValue = page.objects_.Retain(wantsWindow ? page.window_ : page.location_);
+        OBJECT_TO_NPVARIANT(page.objects_.Retain(wantsWindow ? page.window_ : page.location_), *result);
         return true;
     }
     if (!page.script.hrefReadable) return false;
@@ -86,9 +85,7 @@ bool Page::GetProperty(NPObject* object, NPIdentifier name, NPVariant* result) {
     char* text = static_cast<char*>(page.memory_.Alloc(static_cast<uint32_t>(href.size() + 1)));
     if (!text) return false;
     std::memcpy(text, href.c_str(), href.size() + 1);
-    result->type = NPVariantType_String;
-    result->value.stringValue.UTF8Characters = text;
-    result->value.stringValue.UTF8Length = static_cast<uint32_t>(href.size());
+    STRINGN_TO_NPVARIANT(text, href.size(), *result);
     return true;
 }
 

@@ -18,13 +18,13 @@ ScriptValue ScriptValue::From(const NPVariant& variant) {
     case NPVariantType_Null:
         return Null();
     case NPVariantType_Bool:
-        return Bool(variant.value.boolValue);
+        return Bool(NPVARIANT_TO_BOOLEAN(variant));
     case NPVariantType_Int32:
-        return Int(variant.value.intValue);
+        return Int(NPVARIANT_TO_INT32(variant));
     case NPVariantType_Double:
-        return Double(variant.value.doubleValue);
+        return Double(NPVARIANT_TO_DOUBLE(variant));
     case NPVariantType_String: {
-        const NPString& s = variant.value.stringValue;
+        const NPString& s = NPVARIANT_TO_STRING(variant);
         return String(s.UTF8Characters ? std::string(s.UTF8Characters, s.UTF8Length) : std::string());
     }
     case NPVariantType_Object:
@@ -36,25 +36,24 @@ ScriptValue ScriptValue::From(const NPVariant& variant) {
 
 NPVariant ScriptValue::ToVariant() const {
     NPVariant variant = {};
-    variant.type = type;
     switch (type) {
+    case NPVariantType_Null:
+        NULL_TO_NPVARIANT(variant);
+        break;
     case NPVariantType_Bool:
-        variant.value.boolValue = text == "true";
+        BOOLEAN_TO_NPVARIANT(text == "true", variant);
         break;
     case NPVariantType_Int32:
-        variant.value.intValue = std::atoi(text.c_str());
+        INT32_TO_NPVARIANT(std::atoi(text.c_str()), variant);
         break;
     case NPVariantType_Double:
-        variant.value.doubleValue = std::strtod(text.c_str(), nullptr);
+        DOUBLE_TO_NPVARIANT(std::strtod(text.c_str(), nullptr), variant);
         break;
     case NPVariantType_String:
-        variant.value.stringValue.UTF8Characters = text.c_str();
-        variant.value.stringValue.UTF8Length = static_cast<uint32_t>(text.size());
+        STRINGN_TO_NPVARIANT(text.c_str(), text.size(), variant);
         break;
-    case NPVariantType_Object:  // a test hands no objects to the plug-in
-        variant.type = NPVariantType_Void;
-        break;
-    default:
+    default:  // a test hands no objects to the plug-in
+        VOID_TO_NPVARIANT(variant);
         break;
     }
     return variant;
