@@ -1,3 +1,3 @@
-#include "ServerUpdate.h"
+#include "CoreFolder.h"
 
 CString CoreFolder;

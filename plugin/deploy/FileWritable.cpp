@@ -1,6 +1,8 @@
+#include "FileWritable.h"
+
 #include <windows.h>
 
-#include "ServerUpdate.h"
+#include "Framework.h"
 
 namespace {
 

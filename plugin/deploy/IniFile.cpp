@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "ServerUpdate.h"
+#include "IniFile.h"
 
 CString ReadIniString(const char* section, const char* key, const char* file) {
     const int bufferSize = 512;

@@ -3,9 +3,10 @@
 #include <windows.h>
 
 #include "CodeSignature.h"
+#include "FileWritable.h"
 #include "Global.h"
+#include "IniFile.h"
 #include "Log.h"
-#include "ServerUpdate.h"
 #include "UpdateFolders.h"
 #include "UpdateRules.h"
 

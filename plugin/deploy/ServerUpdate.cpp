@@ -3,8 +3,10 @@
 
 #include <windows.h>
 
+#include "CoreFolder.h"
 #include "EntryName.h"
 #include "Global.h"
+#include "IniFile.h"
 #include "Log.h"
 #include "UnzipPackage.h"
 #include "UpdateFolders.h"

@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "CodeSignature.h"
+#include "CoreFolder.h"
 #include "Global.h"
+#include "IniFile.h"
 #include "Log.h"
 #include "NewBrowserString.h"
-#include "ServerUpdate.h"
 
 namespace {
 

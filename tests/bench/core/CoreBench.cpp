@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "BrowserFuncs.h"
+#include "CoreFolder.h"
 #include "CoreLibrary.h"
 #include "Log.h"
-#include "ServerUpdate.h"
 
 namespace {
 

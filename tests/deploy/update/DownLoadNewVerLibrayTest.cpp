@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "PluginLog.h"
+#include "CoreFolder.h"
 #include "CoreLibrary.h"
 #include "ServerUpdate.h"
 #include "TestFiles.h"

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "ServerUpdate.h"
+#include "FileWritable.h"
+#include "IniFile.h"
 #include "TestFiles.h"
 
 namespace {

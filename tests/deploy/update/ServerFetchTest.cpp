@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreFolder.h"
 #include "PluginLog.h"
 #include "MessageBoxCatcher.h"
 #include "ServerUpdate.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreFolder.h"
 #include "PluginLog.h"
 #include "ServerUpdate.h"
 #include "TestFiles.h"

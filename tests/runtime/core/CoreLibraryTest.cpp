@@ -11,10 +11,10 @@
 
 #include "PluginLog.h"
 #include "BrowserFuncs.h"
+#include "CoreFolder.h"
 #include "CoreLibrary.h"
 #include "CoreTestBed.h"
 #include "FakeCore.h"
-#include "ServerUpdate.h"
 #include "TestFiles.h"
 
 using fakecore::ReadJournal;

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
+#include "CoreFolder.h"
 #include "FakeCore.h"
-#include "ServerUpdate.h"
 #include "PluginLog.h"
 #include "TestFiles.h"
 
