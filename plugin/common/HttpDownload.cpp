@@ -4,6 +4,7 @@
 
 #include "FileReplacement.h"
 #include "Global.h"
+#include "HttpScheme.h"
 
 namespace {
 
@@ -15,10 +16,6 @@ const DWORD kHttpsFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_EXISTING_CONNECT 
                           INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_SECURE;
 const UINT kReadBlock = 1024;
 const UINT kWriteBlock = 256 * 1024;
-
-bool HasScheme(const CString& url) {
-    return url.Left(5).CompareNoCase("http:") == 0 || url.Left(6).CompareNoCase("https:") == 0;
-}
 
 // The response body into localPath, complete or not at all. A target that may not be replaced
 // (read-only, held open, a folder) is found before the first byte is read.
@@ -91,7 +88,7 @@ int CGlobal::DownloadHttpFile(CString url, const char* localPath) {
     headers.Format("Accept: */*\r\nUser-Agent: %s\r\n", kUserAgent);
     try {
         CInternetSession session(kUserAgent, 0, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
-        if (!HasScheme(url)) url = "http://" + url;
+        if (HttpScheme(url).IsEmpty()) url = "http://" + url;
         Transfer(session, url, localPath, headers);
     } catch (HTTP_ERROR code) {
         failure = code;

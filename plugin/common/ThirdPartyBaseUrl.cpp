@@ -1,12 +1,9 @@
 #include "ThirdPartyBaseUrl.h"
 
+#include "HttpScheme.h"
+
 CString ThirdPartyBaseUrl(const CString& pageAddress) {
-    CString scheme;
-    if (pageAddress.Left(5).CompareNoCase("http:") == 0) {
-        scheme = "http:";
-    } else if (pageAddress.Left(6).CompareNoCase("https:") == 0) {
-        scheme = "https:";
-    }
+    const CString scheme = HttpScheme(pageAddress);
 
     DWORD serviceType = 0;
     CString server;

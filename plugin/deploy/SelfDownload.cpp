@@ -5,19 +5,13 @@
 #include "CodeSignature.h"
 #include "FileWritable.h"
 #include "Global.h"
-#include "IniFile.h"
 #include "Log.h"
 #include "UpdateFolders.h"
-#include "UpdateRules.h"
+#include "UpdateSteps.h"
 
 namespace {
 
 const char kSelfName[] = "npQuillet.dll";
-
-void LogDownloadError(CLog& log, const CString& url, const CString& localPath, int result) {
-    log.Log("down load html file error. url:%s, local:%s, error:%d", url.GetString(),
-            localPath.GetString(), result);
-}
 
 // A core that a browser holds loaded is only reported; the self download goes on regardless.
 void ReportLockedCore(CLog& log) {
@@ -53,24 +47,10 @@ bool KeepSignedBuild(const CString& path, CLog& log) {
 }
 
 int Fetch(const CString& baseUrl, const CString& folder, CString& path, CLog& log) {
-    CString listUrl;
-    listUrl.Format("%s/Config.inf", baseUrl.GetString());
     CString list;
     list.Format("%s\\Config.inf", folder.GetString());
-    DeleteFileA(list);
-    const int listResult = CGlobal::DownloadHttpFile(listUrl, list);
-    if (listResult != 1) {
-        LogDownloadError(log, listUrl, list, listResult);
-        return sdrError;
-    }
-
-    const CString serverVer = ReadIniString(kSelfName, "Ver", list);
-    const CString ownVer = CGlobal::GetModuleVersion();
-    log.Log("section:%s, LocalVer:%s, ServerVer:%s", kSelfName, ownVer.GetString(), serverVer.GetString());
-    if (IsLocalVersionCurrent(ownVer, serverVer)) {
-        log.Log("%s new ver not upgrade", kSelfName);
-        return sdrNotNewer;
-    }
+    if (!FetchServerList(baseUrl, list, log)) return sdrError;
+    if (IsNameCurrent(kSelfName, CGlobal::GetModuleVersion(), list, log)) return sdrNotNewer;
 
     CString url;
     url.Format("%s/%s", baseUrl.GetString(), kSelfName);

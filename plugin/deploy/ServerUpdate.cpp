@@ -11,13 +11,9 @@
 #include "UnzipPackage.h"
 #include "UpdateFolders.h"
 #include "UpdateRules.h"
+#include "UpdateSteps.h"
 
 namespace {
-
-void LogDownloadError(CLog& log, const CString& url, const CString& localPath, int result) {
-    log.Log("down load html file error. url:%s, local:%s, error:%d", url.GetString(),
-            localPath.GetString(), result);
-}
 
 // The folders and lists of one run.
 struct RunPlaces {
@@ -41,14 +37,7 @@ int ChooseNewer(const CStringArray& names, const RunPlaces& places, CLog& log, C
     for (int i = 0; i < names.GetSize(); ++i) {
         const CString& name = names[i];
         if (name.IsEmpty()) continue;
-        const CString serverVer = ReadIniString(name, "Ver", places.serverList);
-        const CString localVer = LocalVersion(name, places);
-        log.Log("section:%s, LocalVer:%s, ServerVer:%s", name.GetString(), localVer.GetString(),
-                serverVer.GetString());
-        if (IsLocalVersionCurrent(localVer, serverVer)) {
-            log.Log("%s new ver not upgrade", name.GetString());
-            continue;
-        }
+        if (IsNameCurrent(name, LocalVersion(name, places), places.serverList, log)) continue;
         if (ReadIniString(name, "isDownload", places.serverList).CompareNoCase("true") == 0) {
             chosen->Add(name);
             continue;
@@ -125,19 +114,12 @@ int DownServerNewFile(const char* baseUrl, const char* files, int forced) {
 
     places.upgradeFolder = UpgradeFolder();
     places.serverList.Format("%s\\Config.inf", places.upgradeFolder.GetString());
-    CString serverListUrl;
-    serverListUrl.Format("%s/Config.inf", places.baseUrl.GetString());
 
     places.installFolder.Format("%s\\TQuillet", CGlobal::GetAppDataDir().GetString());
     EnsureFolder(places.installFolder);
     CoreFolder = places.installFolder;
 
-    DeleteFileA(places.serverList);
-    const int listResult = CGlobal::DownloadHttpFile(serverListUrl, places.serverList);
-    if (listResult != 1) {
-        LogDownloadError(log, serverListUrl, places.serverList, listResult);
-        return dlrDownError;
-    }
+    if (!FetchServerList(places.baseUrl, places.serverList, log)) return dlrDownError;
 
     if (IsOtherCoreGeneration(ReadIniString("Quillet_core.bin", "Ver", places.serverList))) {
         places.installFolder += "\\3";
