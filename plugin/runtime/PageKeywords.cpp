@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr size_t kNumberBufferSize = 16;
+constexpr size_t kNumberBufferSize = 16;  // the page's answer block, whatever the number's length
 
 }  // namespace
 
@@ -23,6 +23,6 @@ bool ServeFdKeyword(CPlugin* plugin, const char* keyword, const char* text, NPVa
     if (result == nullptr) return true;
     char digits[kNumberBufferSize];
     snprintf(digits, sizeof digits, "%d", number);
-    if (!NewBrowserString(digits, result)) *answer = false;
+    if (!NewBrowserString(digits, result, kNumberBufferSize)) *answer = false;
     return true;
 }
