@@ -1,19 +1,18 @@
 // 8-bit text in the process's ANSI code page, with the framework's operations the plug-in uses.
-// Searches, case changes and case-insensitive comparison treat each double-byte character of the
+// Searches, replacements and case-insensitive comparison treat each double-byte character of the
 // code page as one character, so a trail byte is never matched or changed on its own.
 #pragma once
 
 #include <cstdarg>
 #include <string>
 
-#define QUILLET_PRINTF(fmt, args) __attribute__((format(gnu_printf, fmt, args)))
+#define PRINTF_FORMAT(fmt, args) __attribute__((format(gnu_printf, fmt, args)))
 
 class CString {
 public:
     CString() = default;
     CString(const char* text);  // null gives the empty text
     CString(const char* text, int length);
-    CString(char ch, int repeat = 1);
 
     int GetLength() const { return static_cast<int>(text_.size()); }
     bool IsEmpty() const { return text_.empty(); }
@@ -43,15 +42,10 @@ public:
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
 
-    CString& Trim();
-    CString& TrimLeft();
-    CString& TrimRight();
-    CString& Trim(char target);
-    int Replace(const char* oldText, const char* newText);
     int Replace(char oldChar, char newChar);
 
-    void Format(const char* format, ...) QUILLET_PRINTF(2, 3);
-    void FormatV(const char* format, va_list args) QUILLET_PRINTF(2, 0);
+    void Format(const char* format, ...) PRINTF_FORMAT(2, 3);
+    void FormatV(const char* format, va_list args) PRINTF_FORMAT(2, 0);
 
     // Direct access for system calls that fill a buffer: the text holds at least minLength bytes
     // until ReleaseBuffer, which cuts it at the given length or at its first NUL.
@@ -64,20 +58,12 @@ private:
     int NextChar(int index) const;
 
     std::string text_;
-    friend CString operator+(const CString& a, const CString& b);
     friend CString operator+(const CString& a, const char* b);
     friend CString operator+(const char* a, const CString& b);
-    friend CString operator+(const CString& a, char b);
 };
 
-CString operator+(const CString& a, const CString& b);
 CString operator+(const CString& a, const char* b);
 CString operator+(const char* a, const CString& b);
-CString operator+(const CString& a, char b);
 bool operator==(const CString& a, const CString& b);
 bool operator==(const CString& a, const char* b);
-bool operator==(const char* a, const CString& b);
 bool operator!=(const CString& a, const CString& b);
-bool operator!=(const CString& a, const char* b);
-bool operator!=(const char* a, const CString& b);
-bool operator<(const CString& a, const CString& b);

@@ -8,8 +8,7 @@
 class CStringArray {
 public:
     int GetSize() const { return static_cast<int>(items_.size()); }
-    const CString& GetAt(int index) const { return items_.at(static_cast<size_t>(index)); }
-    const CString& operator[](int index) const { return GetAt(index); }
+    const CString& operator[](int index) const { return items_.at(static_cast<size_t>(index)); }
     int Add(const CString& item) {
         items_.push_back(item);
         return GetSize() - 1;

@@ -16,14 +16,13 @@ CFile::~CFile() {
 BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
     Close();
     const DWORD access = (flags & modeWrite) ? GENERIC_WRITE : GENERIC_READ;
-    const DWORD disposition = (flags & modeCreate) ? CREATE_ALWAYS : OPEN_EXISTING;
     // Windows refuses to write a read-only file to everyone; Wine run as root would not.
     if ((flags & modeWrite) && IsReadOnly(path)) {
         if (error) error->m_lOsError = ERROR_ACCESS_DENIED;
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    m_hFile = CreateFileA(path, access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    m_hFile = CreateFileA(path, access, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (m_hFile == INVALID_HANDLE_VALUE) {
         if (error) error->m_lOsError = GetLastError();
         return FALSE;
@@ -35,13 +34,6 @@ UINT CFile::Read(void* buffer, UINT count) {
     DWORD read = 0;
     if (!ReadFile(m_hFile, buffer, count, &read, nullptr)) throw new CFileException(GetLastError());
     return read;
-}
-
-void CFile::Write(const void* buffer, UINT count) {
-    DWORD written = 0;
-    if (!WriteFile(m_hFile, buffer, count, &written, nullptr) || written != count) {
-        throw new CFileException(GetLastError());
-    }
 }
 
 void CFile::SeekToBegin() {

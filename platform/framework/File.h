@@ -1,4 +1,4 @@
-// A file opened through CreateFileA. No sharing mode is offered: every open denies other handles.
+// An existing file opened through CreateFileA. No sharing mode is offered: every open denies other handles.
 // A read-only file opens for reading only, as on Windows.
 #pragma once
 
@@ -11,7 +11,6 @@ public:
     enum OpenFlags : UINT {
         modeRead = 0x0000,
         modeWrite = 0x0001,
-        modeCreate = 0x1000,
         typeBinary = 0x8000,
     };
 
@@ -22,9 +21,8 @@ public:
 
     // FALSE when the file cannot be opened; the system's error code goes into error when given.
     BOOL Open(const char* path, UINT flags, CFileException* error = nullptr);
-    // Read gives the bytes read (0 at the end); Read and Write throw CFileException* on failure.
+    // The bytes read (0 at the end); throws CFileException* on failure.
     UINT Read(void* buffer, UINT count);
-    void Write(const void* buffer, UINT count);
     void SeekToBegin();
     ULONGLONG GetLength() const;
     void Close();

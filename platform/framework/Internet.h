@@ -27,8 +27,6 @@ public:
     CInternetHandle& operator=(const CInternetHandle&) = delete;
 
     void Close();
-    operator HINTERNET() const { return m_hHandle; }
-    DWORD_PTR GetContext() const { return m_dwContext; }
 
 protected:
     // Throws the thread's last WinINet error.

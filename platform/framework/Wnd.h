@@ -13,7 +13,6 @@ public:
     BOOL Attach(HWND window);
     HWND Detach();
     HWND GetSafeHwnd() const { return m_hWnd; }
-    operator HWND() const { return m_hWnd; }
     void GetClientRect(LPRECT rect) const;
 
     HWND m_hWnd = nullptr;

@@ -71,15 +71,15 @@ bool MaySignCode(PCCERT_CONTEXT certificate) {
     PCERT_EXTENSION extension = CertFindExtension(szOID_ENHANCED_KEY_USAGE, certificate->pCertInfo->cExtension,
                                                   certificate->pCertInfo->rgExtension);
     if (!extension) return true;
-    CERT_ENHKEY_USAGE* usage = nullptr;
+    CLocalMemory decoded;
     DWORD size = 0;
     if (!CryptDecodeObjectEx(X509_ASN_ENCODING, X509_ENHANCED_KEY_USAGE, extension->Value.pbData,
-                             extension->Value.cbData, CRYPT_DECODE_ALLOC_FLAG, nullptr, &usage, &size))
+                             extension->Value.cbData, CRYPT_DECODE_ALLOC_FLAG, nullptr, decoded.Receive(), &size))
         return false;
+    const CERT_ENHKEY_USAGE* usage = static_cast<const CERT_ENHKEY_USAGE*>(decoded.Get());
     bool codeSigning = false;
     for (DWORD i = 0; i < usage->cUsageIdentifier; ++i)
         codeSigning = codeSigning || std::strcmp(usage->rgpszUsageIdentifier[i], szOID_PKIX_KP_CODE_SIGNING) == 0;
-    LocalFree(usage);
     return codeSigning;
 }
 
@@ -88,20 +88,16 @@ bool MaySignCode(PCCERT_CONTEXT certificate) {
 CCodeSignature::CCodeSignature(const char* path)
     : path_(path),
       file_(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)),
-      openError_(file_ == INVALID_HANDLE_VALUE ? GetLastError() : 0) {}
-
-CCodeSignature::~CCodeSignature() {
-    if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
-}
+      openError_(file_.IsValid() ? 0 : GetLastError()) {}
 
 bool CCodeSignature::Verify(CString& why) {
     if (!QUILLET_CORE_SIGNATURE_CHECK) return true;
-    if (file_ == INVALID_HANDLE_VALUE) {
+    if (!file_.IsValid()) {
         why.Format("file not opened, error %lu", openError_);
         return false;
     }
     std::unique_ptr<wchar_t[]> widePath(CGlobal::AnsiToWide(path_));
-    TrustState trust(widePath.get(), file_);
+    TrustState trust(widePath.get(), file_.Get());
     if (trust.Result() != 0) {
         why.Format("signature not valid, error 0x%08lX", static_cast<unsigned long>(trust.Result()));
         return false;

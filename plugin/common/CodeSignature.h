@@ -9,13 +9,13 @@
 #include <windows.h>
 
 #include "Framework.h"
+#include "ScopedHandles.h"
 
 class CCodeSignature {
 public:
     // Opens the file for reading and keeps others from writing it while this object lives, so
     // that the file checked is the file used.
     explicit CCodeSignature(const char* path);
-    ~CCodeSignature();
     CCodeSignature(const CCodeSignature&) = delete;
     CCodeSignature& operator=(const CCodeSignature&) = delete;
 
@@ -24,6 +24,6 @@ public:
 
 private:
     CString path_;
-    HANDLE file_;
+    CFileHandle file_;
     DWORD openError_;
 };

@@ -16,18 +16,18 @@ CFileReplacement::CFileReplacement(const char* target) : target_(target) {
     // A name that no other writer, in this process or another, uses at the same time.
     static LONG counter = 0;
     const int kAttempts = 8;
-    for (int attempt = 0; attempt < kAttempts && file_ == INVALID_HANDLE_VALUE; ++attempt) {
+    for (int attempt = 0; attempt < kAttempts && !file_.IsValid(); ++attempt) {
         beside_.Format("%s~%lX-%lX.tmp", FolderOf(target_).GetString(), GetCurrentProcessId(),
                        static_cast<unsigned long>(InterlockedIncrement(&counter)));
-        file_ = CreateFileA(beside_, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        error_ = file_ == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+        file_.Reset(CreateFileA(beside_, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        error_ = file_.IsValid() ? ERROR_SUCCESS : GetLastError();
         if (error_ != ERROR_SUCCESS && error_ != ERROR_FILE_EXISTS) break;
     }
-    if (file_ == INVALID_HANDLE_VALUE) beside_.Empty();
+    if (!file_.IsValid()) beside_.Empty();
 }
 
 CFileReplacement::~CFileReplacement() {
-    if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+    file_.Reset();  // closed first: an open file cannot be removed
     if (beside_.IsEmpty()) return;
     // It may already carry the read-only attribute that its content asks for.
     SetFileAttributesA(beside_, FILE_ATTRIBUTE_NORMAL);
@@ -36,13 +36,12 @@ CFileReplacement::~CFileReplacement() {
 
 bool CFileReplacement::Write(const void* data, DWORD size) {
     DWORD written = 0;
-    return WriteFile(file_, data, size, &written, nullptr) && written == size;
+    return WriteFile(file_.Get(), data, size, &written, nullptr) && written == size;
 }
 
 bool CFileReplacement::Commit() {
-    if (file_ == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(file_);
-    file_ = INVALID_HANDLE_VALUE;
+    if (!file_.IsValid()) return false;
+    file_.Reset();
     error_ = ReplaceableError(target_);
     if (error_ != ERROR_SUCCESS) return false;
     if (!MoveFileExA(beside_, target_, MOVEFILE_REPLACE_EXISTING)) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "Framework.h"
+#include "ScopedHandles.h"
 
 class CFileReplacement {
 public:
@@ -20,10 +21,10 @@ public:
     // False when the target may not be replaced or the file beside it could not be made; Error()
     // then says why (ERROR_ACCESS_DENIED for a read-only target or a folder, ERROR_SHARING_VIOLATION
     // for one held open, ERROR_PATH_NOT_FOUND for a missing folder).
-    bool IsOpen() const { return file_ != INVALID_HANDLE_VALUE; }
+    bool IsOpen() const { return file_.IsValid(); }
     DWORD Error() const { return error_; }
     // The file beside the target, for writes and for its attributes and times.
-    HANDLE Handle() const { return file_; }
+    HANDLE Handle() const { return file_.Get(); }
     bool Write(const void* data, DWORD size);
     // Closes the file and moves it over the target, which is tested once more; false when it may
     // no longer be replaced, the target then as it was.
@@ -34,6 +35,6 @@ private:
 
     CString target_;
     CString beside_;  // empty when there is no file to remove
-    HANDLE file_ = INVALID_HANDLE_VALUE;
+    CFileHandle file_;
     DWORD error_ = ERROR_SUCCESS;
 };

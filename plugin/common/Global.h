@@ -31,7 +31,7 @@ public:
     static int CreateDirectories(CString path);
 
     // A system-modal information box captioned "提示"; outside text enters only through "%s".
-    static int ShowMessage(const char* format, ...) QUILLET_PRINTF(1, 2);
+    static int ShowMessage(const char* format, ...) PRINTF_FORMAT(1, 2);
 
     // The plug-in DLL's product version as "%d.%.2d.%.2d.%.3d"; empty without a version block.
     static CString GetModuleVersion();

@@ -26,8 +26,8 @@ void CreateWhenMissing(const CString& folder) {
 bool FirstEntryAttributes(const char* path, DWORD* attributes) {
     if (path == nullptr) return false;
     WIN32_FIND_DATAA entry;
-    CFindHandle search(path, &entry);
-    if (!search.Found()) return false;
+    const CFindHandle search(FindFirstFileA(path, &entry));
+    if (!search.IsValid()) return false;
     *attributes = entry.dwFileAttributes;
     return true;
 }

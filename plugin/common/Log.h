@@ -12,7 +12,7 @@ public:
     CLog& operator=(const CLog&) = delete;
 
     // A printf-style entry; nothing is formatted while logging is off. Always 0.
-    int Log(const char* format, ...) QUILLET_PRINTF(2, 3);
+    int Log(const char* format, ...) PRINTF_FORMAT(2, 3);
     // One entry whose text is taken verbatim (never as a format). Always 0.
     int WriteLine(const char* text);
 

@@ -7,28 +7,12 @@
 
 #include "Global.h"
 #include "Log.h"
+#include "ScopedHandles.h"
 
 namespace {
 
 const char kPluginKey[] = QUILLET_PLUGIN_IDENTIFIER;
 const char kDescription[] = "NorvaneKestrel打印组件";
-
-// A key opened or created below HKEY_LOCAL_MACHINE, closed once by its holder.
-class CRegKeyHolder {
-public:
-    CRegKeyHolder() = default;
-    ~CRegKeyHolder() {
-        if (m_hKey) RegCloseKey(m_hKey);
-    }
-    CRegKeyHolder(const CRegKeyHolder&) = delete;
-    CRegKeyHolder& operator=(const CRegKeyHolder&) = delete;
-
-    HKEY Get() const { return m_hKey; }
-    HKEY* Receive() { return &m_hKey; }
-
-private:
-    HKEY m_hKey = nullptr;
-};
 
 LONG SetText(HKEY key, const char* name, const char* text) {
     return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
@@ -36,10 +20,10 @@ LONG SetText(HKEY key, const char* name, const char* text) {
 }
 
 LONG WriteEntries(const char* root) {
-    CRegKeyHolder rootKey;
+    CRegistryKey rootKey;
     LONG result = RegOpenKeyExA(HKEY_LOCAL_MACHINE, root, 0, KEY_SET_VALUE, rootKey.Receive());
     if (result != ERROR_SUCCESS) return result;
-    CRegKeyHolder pluginKey;
+    CRegistryKey pluginKey;
     result = RegCreateKeyA(rootKey.Get(), kPluginKey, pluginKey.Receive());
     if (result != ERROR_SUCCESS) return result;
 
@@ -57,10 +41,10 @@ LONG WriteEntries(const char* root) {
         if (result != ERROR_SUCCESS) return result;
     }
 
-    CRegKeyHolder mimeTypesKey;
+    CRegistryKey mimeTypesKey;
     result = RegCreateKeyA(pluginKey.Get(), "MimeTypes", mimeTypesKey.Receive());
     if (result != ERROR_SUCCESS) return result;
-    CRegKeyHolder mimeKey;
+    CRegistryKey mimeKey;
     result = RegCreateKeyA(mimeTypesKey.Get(), "application/npQuillet", mimeKey.Receive());
     if (result != ERROR_SUCCESS) return result;
     return SetText(mimeKey.Get(), "Description", kDescription);
@@ -77,6 +61,6 @@ int WriteReg(const char* root) {
 }
 
 int RegKeyExists(const char* key) {
-    CRegKeyHolder opened;
+    CRegistryKey opened;
     return static_cast<int>(RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_QUERY_VALUE, opened.Receive()));
 }

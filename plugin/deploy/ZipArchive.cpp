@@ -4,6 +4,7 @@
 
 #include "FileReplacement.h"
 #include "Global.h"
+#include "ScopedHandles.h"
 
 #include <unzip.h>
 // after unzip.h, which declares the types it uses
@@ -19,21 +20,6 @@ const unsigned kUnixDirectory = 0040000;
 const unsigned kUnixTypeMask = 0170000;
 const unsigned kUnixOwnerWrite = 0200;
 const uLong kFlagEncrypted = 1;
-
-class ScopedHandle {
-public:
-    explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
-    ~ScopedHandle() {
-        if (valid()) CloseHandle(handle_);
-    }
-    ScopedHandle(const ScopedHandle&) = delete;
-    ScopedHandle& operator=(const ScopedHandle&) = delete;
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 // The entry that minizip has open for reading; closed on every path, its CRC verdict kept.
 class OpenEntry {
@@ -66,13 +52,13 @@ unsigned FromMinizip(int result) {
 // its end record (no entries, at most a comment) does not open; it is told apart here.
 bool IsEmptyArchive(const char* path) {
     const DWORD kEndRecord = 22;
-    ScopedHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-    if (!file.valid()) return false;
+    const CFileHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file.IsValid()) return false;
     unsigned char record[kEndRecord] = {};
     DWORD read = 0;
-    if (!ReadFile(file.get(), record, kEndRecord, &read, nullptr) || read != kEndRecord) return false;
+    if (!ReadFile(file.Get(), record, kEndRecord, &read, nullptr) || read != kEndRecord) return false;
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size)) return false;
+    if (!GetFileSizeEx(file.Get(), &size)) return false;
     static const unsigned char kEmpty[20] = {'P', 'K', 5, 6};  // then disks, counts, size, offset: 0
     unsigned commentLength = record[20] | (record[21] << 8);
     return std::memcmp(record, kEmpty, sizeof kEmpty) == 0 && size.QuadPart == kEndRecord + commentLength;

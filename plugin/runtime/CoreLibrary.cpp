@@ -36,8 +36,8 @@ void Forward(bool ready, NPVariant* result, Call call) {
 
 // Through void(*)(): the one function type that GCC lets stand for any other.
 template <typename Proc>
-bool Bind(HMODULE module, const char* name, Proc* entry) {
-    *entry = reinterpret_cast<Proc>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+bool Bind(const CModuleHandle& module, const char* name, Proc* entry) {
+    *entry = reinterpret_cast<Proc>(reinterpret_cast<void (*)()>(GetProcAddress(module.Get(), name)));
     return *entry != nullptr;
 }
 
@@ -84,8 +84,8 @@ int CCoreLibrary::LoadCoreLibrary() {
         log.Log("Core Library Signature Refused:%s, file:%s", refusal.GetString(), path.GetString());
         return 2;
     }
-    module_ = LoadLibraryA(file);
-    if (!module_) {
+    module_.Reset(LoadLibraryA(file));
+    if (!module_.IsValid()) {
         DWORD error = GetLastError();
         log.Log("LoadLibrary Eror:%d, file:%s", static_cast<int>(error), path.GetString());
         return 2;
@@ -117,10 +117,11 @@ int CCoreLibrary::LoadCoreLibrary() {
 }
 
 void CCoreLibrary::UnloadCoreLibrary() {
-    if (!module_) return;
+    if (!module_.IsValid()) return;
     // Taken before the drop: whatever the core calls back meanwhile finds nothing loaded, so a
-    // nested unload neither drops the control again nor frees the library twice.
-    const HMODULE module = module_;
+    // nested unload neither drops the control again nor frees the library twice. The library is
+    // freed when module goes, after the drop.
+    const CModuleHandle module(module_.Detach());
     const DropCartelaCtrlProc dropCtrl = dropCtrl_;
     const CoreCtrlHandle ctrl = ctrl_;
     createCtrl_ = nullptr;
@@ -131,13 +132,11 @@ void CCoreLibrary::UnloadCoreLibrary() {
     fcMore_ = nullptr;
     parent_ = nullptr;
     ctrl_ = nullptr;
-    module_ = nullptr;
     if (dropCtrl && ctrl) dropCtrl(ctrl);
-    FreeLibrary(module);
 }
 
 bool CCoreLibrary::CreateCoreCtrl(CWnd* window, CoreCallbacks* callbacks) {
-    if (!module_ || !createCtrl_) return false;
+    if (!module_.IsValid() || !createCtrl_) return false;
     parent_ = window ? window->GetSafeHwnd() : nullptr;
     ctrl_ = createCtrl_(parent_, callbacks);
     return ctrl_ != nullptr;
@@ -145,7 +144,7 @@ bool CCoreLibrary::CreateCoreCtrl(CWnd* window, CoreCallbacks* callbacks) {
 
 void CCoreLibrary::CallFD(const char* name, const char* data, NPVariant* result, int ansi) {
     CLog("FDFC1").Log("FD %s", name);
-    Forward(module_ && fd_, result, [&] {
+    Forward(module_.IsValid() && fd_, result, [&] {
         WideText wideName = ansi ? FromAnsi(name) : FromUtf8(name);
         WideText wideData = ansi ? FromAnsi(data) : FromUtf8(data);
         return fd_(ctrl_, wideName.get(), wideData.get());
@@ -155,7 +154,7 @@ void CCoreLibrary::CallFD(const char* name, const char* data, NPVariant* result,
 void CCoreLibrary::CallFDMore(const char* name, const char* t1, const char* t2, const char* t3, const char* t4,
                               const char* t5, const char* t6, NPVariant* result) {
     CLog("FDFC1").Log("FDMore %s", name);
-    Forward(module_ && fdMore_, result, [&] {
+    Forward(module_.IsValid() && fdMore_, result, [&] {
         WideText texts[] = {FromUtf8(name), FromUtf8(t1), FromUtf8(t2), FromUtf8(t3),
                             FromUtf8(t4),   FromUtf8(t5), FromUtf8(t6)};
         return fdMore_(ctrl_, texts[0].get(), texts[1].get(), texts[2].get(), texts[3].get(), texts[4].get(),
@@ -165,7 +164,7 @@ void CCoreLibrary::CallFDMore(const char* name, const char* t1, const char* t2, 
 
 void CCoreLibrary::CallFC(const char* name, const char* t1, const char* t2, NPVariant* result) {
     CLog("FDFC1").Log("FC:%s", name);
-    Forward(module_ && fc_, result, [&] {
+    Forward(module_.IsValid() && fc_, result, [&] {
         WideText texts[] = {FromUtf8(name), FromUtf8(t1), FromUtf8(t2)};
         return fc_(ctrl_, texts[0].get(), texts[1].get(), texts[2].get());
     });
@@ -174,7 +173,7 @@ void CCoreLibrary::CallFC(const char* name, const char* t1, const char* t2, NPVa
 void CCoreLibrary::CallFCMore(const char* name, const char* t1, const char* t2, const char* t3, const char* t4,
                               const char* t5, const char* t6, const char* t7, NPVariant* result) {
     CLog("FDFC1").Log("FC:%s", name);
-    Forward(module_ && fcMore_, result, [&] {
+    Forward(module_.IsValid() && fcMore_, result, [&] {
         WideText texts[] = {FromUtf8(name), FromUtf8(t1), FromUtf8(t2), FromUtf8(t3),
                             FromUtf8(t4),   FromUtf8(t5), FromUtf8(t6), FromUtf8(t7)};
         return fcMore_(ctrl_, texts[0].get(), texts[1].get(), texts[2].get(), texts[3].get(), texts[4].get(),

@@ -6,6 +6,7 @@
 #include "CoreInterface.h"
 #include "Framework.h"
 #include "NpapiRuntime.h"
+#include "ScopedHandles.h"
 
 class CCoreLibrary {
 public:
@@ -49,5 +50,5 @@ private:
     FCMoreProc fcMore_ = nullptr;
     HWND parent_ = nullptr;
     CoreCtrlHandle ctrl_ = nullptr;
-    HMODULE module_ = nullptr;
+    CModuleHandle module_;
 };

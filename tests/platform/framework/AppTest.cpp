@@ -62,7 +62,6 @@ TEST(CWnd, WrapsAWindowWithoutOwningIt) {
         EXPECT_TRUE(wrapper.Attach(window));
         EXPECT_FALSE(wrapper.Attach(window));
         EXPECT_EQ(wrapper.GetSafeHwnd(), window);
-        EXPECT_EQ(static_cast<HWND>(wrapper), window);
         RECT client;
         wrapper.GetClientRect(&client);
         EXPECT_TRUE(EqualRect(&client, &expected));

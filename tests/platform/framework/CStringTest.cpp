@@ -63,17 +63,13 @@ TEST(CString, SearchesAndReplacementsTakeDoubleByteCharactersWhole) {
     EXPECT_EQ(text.Find(nullptr), -1);
 
     CString replaced(text);
-    EXPECT_EQ(replaced.Replace("\\", "/"), 2);
+    EXPECT_EQ(replaced.Replace('\\', '/'), 2);
     EXPECT_STREQ(replaced, "\x95\x5c/a\x95\x5c/");
     EXPECT_EQ(replaced.Replace('/', '\\'), 2);
     EXPECT_STREQ(replaced, text);
-    EXPECT_EQ(replaced.Replace("", "x"), 0);
-    CString grow("aXbX");
-    EXPECT_EQ(grow.Replace("X", "XX"), 2);
-    EXPECT_STREQ(grow, "aXXbXX");
 }
 
-TEST(CString, SlicingTrimmingAndEditingStayInsideTheText) {
+TEST(CString, SlicingAndEditingStayInsideTheText) {
     const CString text("abcdef");
     EXPECT_STREQ(text.Left(2), "ab");
     EXPECT_STREQ(text.Left(-1), "");
@@ -86,12 +82,6 @@ TEST(CString, SlicingTrimmingAndEditingStayInsideTheText) {
     EXPECT_STREQ(text.Mid(5, 9), "f");
     EXPECT_STREQ(text.Mid(9), "");
     EXPECT_STREQ(text.Mid(-2, 2), "ab");
-
-    EXPECT_STREQ(CString(" \t a b \r\n").Trim(), "a b");
-    EXPECT_STREQ(CString("  a ").TrimLeft(), "a ");
-    EXPECT_STREQ(CString("  a ").TrimRight(), "  a");
-    EXPECT_STREQ(CString("\"a\"").Trim('"'), "a");
-    EXPECT_STREQ(CString("\xB1\xED  ").TrimRight(), "\xB1\xED");
 
     CString buffer;
     std::strcpy(buffer.GetBuffer(16), "filled");

@@ -3,15 +3,9 @@
 #include "File.h"
 #include "TestFiles.h"
 
-TEST(CFile, CreateWriteEmptiesAndReadGivesTheBytes) {
+TEST(CFile, ReadGivesTheBytes) {
     const std::string path = testfiles::ScratchDir() + "\\f.bin";
-    testfiles::WriteBytes(path, "a longer earlier content");
-    {
-        CFile file;
-        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
-        file.Write("a\nb\0c", 5);
-    }
-    EXPECT_EQ(testfiles::ReadBytes(path), std::string("a\nb\0c", 5));
+    testfiles::WriteBytes(path, std::string("a\nb\0c", 5));
 
     CFile file;
     ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead | CFile::typeBinary));
@@ -34,8 +28,9 @@ TEST(CFile, OpensShareWithNobodyAndFailuresGiveTheSystemError) {
     EXPECT_EQ(error.m_lOsError, static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
     EXPECT_EQ(missing.m_hFile, INVALID_HANDLE_VALUE);
 
+    testfiles::WriteBytes(path, "x");
     CFile file;
-    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeWrite));
     CFile second;
     EXPECT_FALSE(second.Open(path.c_str(), CFile::modeRead, &error));
     EXPECT_EQ(error.m_lOsError, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
@@ -46,31 +41,14 @@ TEST(CFile, OpensShareWithNobodyAndFailuresGiveTheSystemError) {
     EXPECT_TRUE(second.Open(path.c_str(), CFile::modeRead));
 }
 
-TEST(CFile, AFailedWriteThrowsTheSystemError) {
-    const std::string path = testfiles::ScratchDir() + "\\f.bin";
-    testfiles::WriteBytes(path, "x");
-    CFile file;
-    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead));
-    DWORD code = 0;
-    try {
-        file.Write("y", 1);
-    } catch (CFileException* error) {
-        code = error->m_lOsError;
-        error->Delete();
-    }
-    EXPECT_EQ(code, static_cast<DWORD>(ERROR_ACCESS_DENIED));
-}
-
 TEST(CFile, AReadOnlyFileOpensForReadingOnly) {
     const std::string path = testfiles::ScratchDir() + "\\f.bin";
     testfiles::WriteBytes(path, "kept");
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    for (UINT flags : {UINT(CFile::modeWrite), UINT(CFile::modeCreate | CFile::modeWrite)}) {
-        CFileException error(0);
-        CFile file;
-        EXPECT_FALSE(file.Open(path.c_str(), flags, &error)) << flags;
-        EXPECT_EQ(error.m_lOsError, static_cast<DWORD>(ERROR_ACCESS_DENIED)) << flags;
-    }
+    CFileException error(0);
+    CFile writer;
+    EXPECT_FALSE(writer.Open(path.c_str(), CFile::modeWrite, &error));
+    EXPECT_EQ(error.m_lOsError, static_cast<DWORD>(ERROR_ACCESS_DENIED));
     CFile reader;
     EXPECT_TRUE(reader.Open(path.c_str(), CFile::modeRead));
     reader.Close();
