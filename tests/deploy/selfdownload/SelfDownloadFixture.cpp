@@ -61,7 +61,7 @@ void SelfDownloadFixture::PutFailingOnce(const std::string& name, int status, co
 }
 
 Texts SelfDownloadFixture::Asked() const {
-    const std::string prefix = "GET /" + std::string(UPDATE_SPACE) + "/Download/ThirdParty/";
+    const std::string prefix = "GET /" + SpaceName() + "/Download/ThirdParty/";
     Texts asked;
     for (const std::string& request : space_.Requests()) {
         const std::string line = request.substr(0, request.find("\r\n"));

@@ -45,7 +45,7 @@ std::string UpdateFixture::LocalVer(const std::string& name, const std::string& 
 }
 
 std::vector<std::string> UpdateFixture::Fetched() const {
-    const std::string prefix = "GET /" + std::string(UPDATE_SPACE) + kBasePath + "/";
+    const std::string prefix = "GET /" + SpaceName() + kBasePath + "/";
     std::vector<std::string> fetched;
     for (const std::string& request : space_.Requests()) {
         const std::string line = request.substr(0, request.find("\r\n"));
@@ -60,6 +60,14 @@ std::vector<std::string> UpdateFixture::Fetched() const {
 std::string UpdateFixture::Install() { return testfiles::AppDataDir() + "\\TQuillet"; }
 std::string UpdateFixture::Install3() { return Install() + "\\3"; }
 std::string UpdateFixture::Upgrade() { return testfiles::TempDir() + "TQuillet\\Upgrade"; }
+
+std::string UpdateFixture::SpaceName() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string file = path;
+    const std::string name = file.substr(file.find_last_of('\\') + 1);
+    return name.substr(0, name.rfind('.'));
+}
 
 std::string UpdateFixture::ReadIni(const std::string& section, const std::string& key,
                                    const std::string& file) {

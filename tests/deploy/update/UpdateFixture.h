@@ -40,5 +40,7 @@ protected:
     static std::string Upgrade();   // Temp\TQuillet\Upgrade
     static std::string ReadIni(const std::string& section, const std::string& key, const std::string& file);
 
-    testserver::Space space_{UPDATE_SPACE};
+    // The running test program's name: its own server folder, apart from the other programs'.
+    static std::string SpaceName();
+    testserver::Space space_{SpaceName()};
 };
