@@ -8,27 +8,33 @@
 
 const std::string kCore2 = "[Quillet_core.bin]\r\nVer=2.00.05\r\n";
 
-namespace {
-
-const std::string kBasePath = "/app/Download/ThirdParty";
-
-}  // namespace
-
 void UpdateFixture::FreshFolders() {
     testfiles::ResetQuilletFolders();
     pluginlog::SwitchOn();
 }
 
-std::string UpdateFixture::Base() const { return space_.Url(kBasePath); }
+std::string UpdateFixture::Base() const { return space_.Url(folder_); }
 
 void UpdateFixture::Serve(const std::string& name, const std::string& body) const {
-    space_.Put(kBasePath + "/" + name, body);
+    space_.Put(folder_ + "/" + name, body);
 }
 
 void UpdateFixture::ServePackage(const std::string& name, const std::string& package) const {
     const std::string bytes = testfiles::ReadBytes(std::string(UPDATE_PACKAGES) + "\\" + package);
     ASSERT_FALSE(bytes.empty()) << package;
     Serve(name, bytes);
+}
+
+void UpdateFixture::ServeStatus(const std::string& name, int status) const {
+    space_.PutStatus(folder_ + "/" + name, status);
+}
+
+void UpdateFixture::ServeCut(const std::string& name, const std::string& body, size_t sendBytes) const {
+    space_.PutCut(folder_ + "/" + name, body, sendBytes);
+}
+
+void UpdateFixture::ServeFailingOnce(const std::string& name, int status, const std::string& body) const {
+    space_.PutFailingOnce(folder_ + "/" + name, status, body);
 }
 
 int UpdateFixture::Run(const char* files, int forced) const {
@@ -45,7 +51,7 @@ std::string UpdateFixture::LocalVer(const std::string& name, const std::string& 
 }
 
 std::vector<std::string> UpdateFixture::Fetched() const {
-    const std::string prefix = "GET /" + SpaceName() + kBasePath + "/";
+    const std::string prefix = "GET /" + SpaceName() + folder_ + "/";
     std::vector<std::string> fetched;
     for (const std::string& request : space_.Requests()) {
         const std::string line = request.substr(0, request.find("\r\n"));
