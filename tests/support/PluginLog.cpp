@@ -22,12 +22,8 @@ bool IsTimeStamp(const std::string& entry) {
 
 std::string DailyBytes() {
     std::string bytes;
-    WIN32_FIND_DATAA entry;
-    HANDLE find = FindFirstFileA((LogFolder() + "\\Quillet*.log").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return bytes;
-    do bytes += testfiles::ReadBytes(LogFolder() + "\\" + entry.cFileName);
-    while (FindNextFileA(find, &entry));
-    FindClose(find);
+    for (const std::string& name : testfiles::FolderNames(LogFolder(), "Quillet*.log"))
+        bytes += testfiles::ReadBytes(LogFolder() + "\\" + name);
     return bytes;
 }
 

@@ -11,6 +11,31 @@
 
 namespace testfiles {
 
+namespace {
+
+// The narrow and the wide find functions under one name, so that one listing serves both.
+HANDLE FindFirst(const std::string& path, WIN32_FIND_DATAA* entry) { return FindFirstFileA(path.c_str(), entry); }
+HANDLE FindFirst(const std::wstring& path, WIN32_FIND_DATAW* entry) { return FindFirstFileW(path.c_str(), entry); }
+BOOL FindNext(HANDLE find, WIN32_FIND_DATAA* entry) { return FindNextFileA(find, entry); }
+BOOL FindNext(HANDLE find, WIN32_FIND_DATAW* entry) { return FindNextFileW(find, entry); }
+
+template <typename Text, typename Entry>
+std::vector<Text> Names(const Text& folder, const Text& pattern) {
+    std::vector<Text> names;
+    Entry entry;
+    HANDLE find = FindFirst(folder + Text(1, '\\') + pattern, &entry);
+    if (find == INVALID_HANDLE_VALUE) return names;
+    do {
+        const Text name = entry.cFileName;
+        if (name != Text(1, '.') && name != Text(2, '.')) names.push_back(name);
+    } while (FindNext(find, &entry));
+    FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
 std::string AppDataDir() {
     char path[MAX_PATH] = {};
     SHGetSpecialFolderPathA(nullptr, path, CSIDL_APPDATA, TRUE);
@@ -31,15 +56,7 @@ void RemoveTree(const std::string& path) {
         DeleteFileA(path.c_str());
         return;
     }
-    WIN32_FIND_DATAA entry;
-    HANDLE find = FindFirstFileA((path + "\\*").c_str(), &entry);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = entry.cFileName;
-            if (name != "." && name != "..") RemoveTree(path + "\\" + name);
-        } while (FindNextFileA(find, &entry));
-        FindClose(find);
-    }
+    for (const std::string& name : FolderNames(path)) RemoveTree(path + "\\" + name);
     RemoveDirectoryA(path.c_str());
 }
 
@@ -62,21 +79,20 @@ void ResetQuilletFolders() {
     RemoveTree(TempDir() + "TQuillet");
 }
 
-std::vector<std::string> FolderNames(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry;
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::string name = entry.cFileName;
-        if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(find, &entry));
-    FindClose(find);
-    std::sort(names.begin(), names.end());
-    return names;
+std::vector<std::string> FolderNames(const std::string& folder, const std::string& pattern) {
+    return Names<std::string, WIN32_FIND_DATAA>(folder, pattern);
+}
+
+std::vector<std::wstring> FolderNames(const std::wstring& folder, const std::wstring& pattern) {
+    return Names<std::wstring, WIN32_FIND_DATAW>(folder, pattern);
 }
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+bool IsFolder(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,21 +22,7 @@ std::wstring Wide(const std::string& ansi) {
 }
 
 using NameList = std::vector<std::wstring>;
-
-// The entries of a folder, sorted.
-NameList Names(const std::wstring& folder) {
-    NameList names;
-    WIN32_FIND_DATAW entry;
-    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::wstring name = entry.cFileName;
-        if (name != L"." && name != L"..") names.push_back(name);
-    } while (FindNextFileW(find, &entry));
-    FindClose(find);
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testfiles::FolderNames;
 
 std::string WideReadBytes(const std::wstring& path) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -58,14 +43,14 @@ TEST(GlobalChineseNames, CreateDirectoriesCutsAtTheRealBackslashOnly) {
     // 目录乗 and 子目录乗 end in the trail byte 0x5C: a byte-wise search would strip it from the last
     // name as a trailing backslash and cut the middle one inside its character.
     EXPECT_EQ(CGlobal::CreateDirectories((dir + "\\中文\\目录乗\\子目录乗").c_str()), 1);
-    EXPECT_EQ(Names(wide), NameList{L"中文"});
-    EXPECT_EQ(Names(wide + L"\\中文"), NameList{L"目录乗"});
-    EXPECT_EQ(Names(wide + L"\\中文\\目录乗"), NameList{L"子目录乗"});
+    EXPECT_EQ(FolderNames(wide), NameList{L"中文"});
+    EXPECT_EQ(FolderNames(wide + L"\\中文"), NameList{L"目录乗"});
+    EXPECT_EQ(FolderNames(wide + L"\\中文\\目录乗"), NameList{L"子目录乗"});
 
     // A real trailing backslash after such a character is the one removed.
     const std::string trailing = dir + "\\中文\\目录乗\\子目录乗\\" + kTrailBackslash + "\\";
     EXPECT_EQ(CGlobal::CreateDirectories(trailing.c_str()), 1);
-    EXPECT_EQ(Names(wide + L"\\中文\\目录乗\\子目录乗"), NameList{L"乗"});
+    EXPECT_EQ(FolderNames(wide + L"\\中文\\目录乗\\子目录乗"), NameList{L"乗"});
     EXPECT_EQ(CGlobal::DirectoryExists((dir + "\\中文\\目录乗\\子目录乗\\乗").c_str()), 1);
 }
 
@@ -78,7 +63,7 @@ TEST(GlobalChineseNames, Utf8FileWritesAndReadsUnderAChinesePath) {
     const char utf8[] = "\xE6\x8F\x90\xE7\xA4\xBA";  // "提示"
 
     EXPECT_EQ(CGlobal::WriteUtf8File(file.c_str(), utf8), 1);
-    EXPECT_EQ(Names(wide + L"\\资料乗"), NameList{L"设置乗.json"});
+    EXPECT_EQ(FolderNames(wide + L"\\资料乗"), NameList{L"设置乗.json"});
     EXPECT_EQ(WideReadBytes(wide + L"\\资料乗\\设置乗.json"), std::string("\xEF\xBB\xBF") + utf8);
 
     CString text;

@@ -44,44 +44,8 @@ int SelfDownloadFixture::CallUpgrade(const char* url, char* buffer, int length) 
     return upgrade(url, buffer, length);
 }
 
-void SelfDownloadFixture::Put(const std::string& name, const std::string& body) const {
-    space_.Put("/Download/ThirdParty/" + name, body);
-}
-
-void SelfDownloadFixture::PutStatus(const std::string& name, int status) const {
-    space_.PutStatus("/Download/ThirdParty/" + name, status);
-}
-
-void SelfDownloadFixture::PutCut(const std::string& name, const std::string& body, size_t sendBytes) const {
-    space_.PutCut("/Download/ThirdParty/" + name, body, sendBytes);
-}
-
-void SelfDownloadFixture::PutFailingOnce(const std::string& name, int status, const std::string& body) const {
-    space_.PutFailingOnce("/Download/ThirdParty/" + name, status, body);
-}
-
-Texts SelfDownloadFixture::Asked() const {
-    const std::string prefix = "GET /" + std::string(UPDATE_SPACE) + "/Download/ThirdParty/";
-    Texts asked;
-    for (const std::string& request : space_.Requests()) {
-        const std::string line = request.substr(0, request.find("\r\n"));
-        const size_t end = line.rfind(" HTTP/");
-        if (line.compare(0, prefix.size(), prefix) != 0 || end == std::string::npos) {
-            ADD_FAILURE() << line;
-            continue;
-        }
-        asked.push_back(line.substr(prefix.size(), end - prefix.size()));
-    }
-    return asked;
-}
-
-std::string SelfDownloadFixture::FetchError(const std::string& name, const std::string& local, int result) const {
-    return "down load html file error. url:" + Folder() + "/" + name + ", local:" + local +
-           ", error:" + std::to_string(result);
-}
-
 Texts SelfDownloadFixture::LogUpToVersions(const std::string& serverVer) const {
-    return {"UpgradeMySelf Begin", "DownMySelf Begin", "url is : " + Folder() + ".",
+    return {"UpgradeMySelf Begin", "DownMySelf Begin", "url is : " + Base() + ".",
             "section:npQuillet.dll, LocalVer:" + kOwnVersion + ", ServerVer:" + serverVer};
 }
 

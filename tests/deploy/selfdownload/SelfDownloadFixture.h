@@ -28,27 +28,18 @@ extern const std::string kBuild;
 
 class SelfDownloadFixture : public UpdateFixture {
 protected:
+    SelfDownloadFixture() : UpdateFixture("/Download/ThirdParty") {}
     static void SetUpTestSuite();
     static void TearDownTestSuite();
 
     static int CallUpgrade(const char* url, char* buffer, int length);
     std::string Page() const { return space_.Url("/Main.aspx?x=1"); }
-    std::string Folder() const { return space_.Url("/Download/ThirdParty"); }
     static std::string Target() { return Upgrade() + "\\npQuillet.dll"; }
 
-    // Answers for the files of the server folder.
-    void Put(const std::string& name, const std::string& body) const;
-    void PutStatus(const std::string& name, int status) const;
-    void PutCut(const std::string& name, const std::string& body, size_t sendBytes) const;
-    void PutFailingOnce(const std::string& name, int status, const std::string& body) const;
     // A server list naming ver for npQuillet.dll.
-    void ServeVersion(const std::string& ver) const { Put("Config.inf", "[npQuillet.dll]\r\nVer=" + ver + "\r\n"); }
-    // The names asked for in the server folder, in order.
-    Texts Asked() const;
-    // The log line of a failed download of name in the server folder into local.
-    std::string FetchError(const std::string& name, const std::string& local, int result) const;
+    void ServeVersion(const std::string& ver) const { ServeList("[npQuillet.dll]\r\nVer=" + ver + "\r\n"); }
     // The log up to the version comparison of a call against the fixture's base.
     Texts LogUpToVersions(const std::string& serverVer) const;
     static Texts Then(Texts head, const Texts& tail);
-    std::string BuildError(int result) const { return FetchError("npQuillet.dll", Target(), result); }
+    std::string BuildError(int result) const { return DownloadError("npQuillet.dll", Target(), result); }
 };

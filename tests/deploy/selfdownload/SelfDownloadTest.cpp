@@ -24,24 +24,24 @@ protected:
 
 TEST_F(SelfDownloadTest, NewerBuildIsLeftInTheUpgradeFolder) {
     ServeVersion(kNewer);
-    Put("npQuillet.dll", kBuild);
+    Serve("npQuillet.dll", kBuild);
     char buffer[MAX_PATH * 3];
     EXPECT_EQ(CallUpgrade(Page().c_str(), buffer, sizeof buffer), 1);
     EXPECT_EQ(std::string(buffer), Target());
     EXPECT_EQ(testfiles::ReadBytes(Target()), kBuild);
     EXPECT_EQ(testfiles::ReadBytes(Upgrade() + "\\Config.inf"), "[npQuillet.dll]\r\nVer=2.00.00.100\r\n");
-    EXPECT_EQ(Asked(), (Texts{"Config.inf", "npQuillet.dll"}));
+    EXPECT_EQ(Fetched(), (Texts{"Config.inf", "npQuillet.dll"}));
     EXPECT_EQ(pluginlog::Texts(), Then(LogUpToVersions(kNewer), {"DownMySelf End", "UpgradeMySelf end"}));
 }
 
 TEST_F(SelfDownloadTest, EveryCallFetchesAgainAndReplacesAReadOnlyEarlierBuild) {
     ServeVersion(kNewer);
-    Put("npQuillet.dll", kBuild);
+    Serve("npQuillet.dll", kBuild);
     LeaveOldBuild(FILE_ATTRIBUTE_READONLY);
     EXPECT_EQ(CallUpgrade(Page().c_str(), nullptr, 0), 1);
     EXPECT_EQ(testfiles::ReadBytes(Target()), kBuild);
     EXPECT_EQ(CallUpgrade(Page().c_str(), nullptr, 0), 1);
-    EXPECT_EQ(Asked(), (Texts{"Config.inf", "npQuillet.dll", "Config.inf", "npQuillet.dll"}));
+    EXPECT_EQ(Fetched(), (Texts{"Config.inf", "npQuillet.dll", "Config.inf", "npQuillet.dll"}));
     EXPECT_EQ(testfiles::ReadBytes(Target()), kBuild);
 }
 
@@ -59,13 +59,13 @@ TEST_F(SelfDownloadTest, BuildNotNewerFetchesNothingAndKeepsTheEarlierOne) {
     for (const Case& c : cases) {
         FreshFolders();
         LeaveOldBuild(FILE_ATTRIBUTE_NORMAL);
-        Put("Config.inf", c.list);
+        Serve("Config.inf", c.list);
         space_.ClearRequests();
         char buffer[] = "untouched";
         EXPECT_EQ(CallUpgrade(Page().c_str(), buffer, sizeof buffer), 0) << c.list;
         EXPECT_STREQ(buffer, "untouched");
         EXPECT_EQ(testfiles::ReadBytes(Target()), "old build") << c.list;
-        EXPECT_EQ(Asked(), Texts{"Config.inf"}) << c.list;
+        EXPECT_EQ(Fetched(), Texts{"Config.inf"}) << c.list;
         EXPECT_EQ(pluginlog::Texts(), Then(LogUpToVersions(c.serverVer),
                                    {"npQuillet.dll new ver not upgrade", "DownMySelf End", "UpgradeMySelf end"}))
             << c.list;
@@ -73,7 +73,7 @@ TEST_F(SelfDownloadTest, BuildNotNewerFetchesNothingAndKeepsTheEarlierOne) {
 }
 
 TEST_F(SelfDownloadTest, FailedDownloadsGiveMinusOne) {
-    const std::string listError = FetchError("Config.inf", Upgrade() + "\\Config.inf", -4);
+    const std::string listError = DownloadError("Config.inf", Upgrade() + "\\Config.inf", -4);
     struct Case {
         const char* name;
         bool listFails;
@@ -90,21 +90,21 @@ TEST_F(SelfDownloadTest, FailedDownloadsGiveMinusOne) {
         const std::string list = "[npQuillet.dll]\r\nVer=2.00.00.100\r\n";
         const std::string failing = c.listFails ? "Config.inf" : "npQuillet.dll";
         if (!c.listFails) {
-            Put("Config.inf", list);
+            Serve("Config.inf", list);
         }
         if (c.cut) {
-            PutCut(failing, c.listFails ? list : kBuild, 8);
+            ServeCut(failing, c.listFails ? list : kBuild, 8);
         } else {
-            PutStatus(failing, 404);
+            ServeStatus(failing, 404);
         }
         space_.ClearRequests();
         char buffer[] = "untouched";
         EXPECT_EQ(CallUpgrade(Page().c_str(), buffer, sizeof buffer), -1) << c.name;
         EXPECT_STREQ(buffer, "untouched") << c.name;
         EXPECT_FALSE(testfiles::Exists(Target())) << c.name;
-        EXPECT_EQ(Asked(), c.fetched) << c.name;
+        EXPECT_EQ(Fetched(), c.fetched) << c.name;
         const Texts expected =
-            c.listFails ? Texts{"UpgradeMySelf Begin", "DownMySelf Begin", "url is : " + Folder() + ".", listError}
+            c.listFails ? Texts{"UpgradeMySelf Begin", "DownMySelf Begin", "url is : " + Base() + ".", listError}
                         : Then(LogUpToVersions(kNewer), {BuildError(-4)});
         EXPECT_EQ(pluginlog::Texts(), Then(expected, {"DownMySelf End", "UpgradeMySelf end"})) << c.name;
     }
@@ -112,9 +112,9 @@ TEST_F(SelfDownloadTest, FailedDownloadsGiveMinusOne) {
 
 TEST_F(SelfDownloadTest, BuildThatFailsOnceArrivesOnTheSecondRequest) {
     ServeVersion(kNewer);
-    PutFailingOnce("npQuillet.dll", 500, kBuild);
+    ServeFailingOnce("npQuillet.dll", 500, kBuild);
     EXPECT_EQ(CallUpgrade(Page().c_str(), nullptr, 0), 1);
-    EXPECT_EQ(Asked(), (Texts{"Config.inf", "npQuillet.dll", "npQuillet.dll"}));
+    EXPECT_EQ(Fetched(), (Texts{"Config.inf", "npQuillet.dll", "npQuillet.dll"}));
     EXPECT_EQ(testfiles::ReadBytes(Target()), kBuild);
     EXPECT_EQ(pluginlog::Texts(), Then(LogUpToVersions(kNewer), {"DownMySelf End", "UpgradeMySelf end"}));
 }
@@ -133,7 +133,7 @@ TEST_F(SelfDownloadTest, BuildWhoseSignatureIsRefusedIsDeleted) {
     for (const Case& c : cases) {
         FreshFolders();
         ServeVersion(kNewer);
-        Put("npQuillet.dll", c.bytes);
+        Serve("npQuillet.dll", c.bytes);
         char buffer[] = "untouched";
         EXPECT_EQ(CallUpgrade(Page().c_str(), buffer, sizeof buffer), -1) << c.why;
         EXPECT_STREQ(buffer, "untouched");
@@ -146,26 +146,26 @@ TEST_F(SelfDownloadTest, BuildWhoseSignatureIsRefusedIsDeleted) {
 
 TEST_F(SelfDownloadTest, EarlierBuildThatCannotBeDeletedStopsBeforeTheDownload) {
     ServeVersion(kNewer);
-    Put("npQuillet.dll", kBuild);
+    Serve("npQuillet.dll", kBuild);
     LeaveOldBuild(FILE_ATTRIBUTE_NORMAL);
     const HeldOpen held(Target());
     ASSERT_TRUE(held.IsOpen());
     EXPECT_EQ(CallUpgrade(Page().c_str(), nullptr, 0), -1);
-    EXPECT_EQ(Asked(), Texts{"Config.inf"});
+    EXPECT_EQ(Fetched(), Texts{"Config.inf"});
     EXPECT_EQ(pluginlog::Texts(), Then(LogUpToVersions(kNewer), {"file is no can delete, file:" + Target(),
                                                          "DownMySelf End", "UpgradeMySelf end"}));
 }
 
 TEST_F(SelfDownloadTest, CoreHeldByABrowserIsReportedAndTheDownloadGoesOn) {
     ServeVersion(kNewer);
-    Put("npQuillet.dll", kBuild);
+    Serve("npQuillet.dll", kBuild);
     const std::string core = Install() + "\\TQuilletCore.dll";
     testfiles::WriteBytes(core, "core");
     const HeldOpen held(core);
     ASSERT_TRUE(held.IsOpen());
     EXPECT_EQ(CallUpgrade(Page().c_str(), nullptr, 0), 1);
     EXPECT_EQ(testfiles::ReadBytes(Target()), kBuild);
-    EXPECT_EQ(pluginlog::Texts(), (Texts{"UpgradeMySelf Begin", "DownMySelf Begin", "url is : " + Folder() + ".",
+    EXPECT_EQ(pluginlog::Texts(), (Texts{"UpgradeMySelf Begin", "DownMySelf Begin", "url is : " + Base() + ".",
                                  "File is readonly :" + core, "DownMySelf End",
                                  "section:npQuillet.dll, LocalVer:" + kOwnVersion + ", ServerVer:" + kNewer,
                                  "DownMySelf End", "UpgradeMySelf end"}));

@@ -14,7 +14,7 @@ class UpgradeMySelfTest : public SelfDownloadFixture {
 protected:
     void ServeNewer() const {
         ServeVersion(kNewer);
-        Put("npQuillet.dll", kBuild);
+        Serve("npQuillet.dll", kBuild);
     }
     Texts DownloadedLog(const Texts& tail) const {
         return Then(Then(LogUpToVersions(kNewer), {"DownMySelf End"}), tail);
@@ -47,8 +47,8 @@ TEST_F(UpgradeMySelfTest, ServerFolderComesFromTheAddress) {
     ServeVersion(kOwnVersion);
     const std::string upper = "HTTP" + Page().substr(4);
     EXPECT_EQ(CallUpgrade(upper.c_str(), nullptr, 0), 0);
-    EXPECT_EQ(Asked(), Texts{"Config.inf"});
-    EXPECT_EQ(pluginlog::Texts()[2], "url is : " + Folder() + ".");
+    EXPECT_EQ(Fetched(), Texts{"Config.inf"});
+    EXPECT_EQ(pluginlog::Texts()[2], "url is : " + Base() + ".");
 
     // A scheme that parses but is neither http nor https leaves a base that no download takes.
     FreshFolders();
@@ -109,7 +109,7 @@ TEST_F(UpgradeMySelfTest, NoTemporaryFolderDoesNothing) {
     EXPECT_STREQ(buffer, "untouched");
     EXPECT_TRUE(space_.Requests().empty());
     EXPECT_FALSE(testfiles::Exists("TQuillet"));
-    EXPECT_EQ(pluginlog::Texts(), (Texts{"UpgradeMySelf Begin", "DownMySelf Begin", "url is : " + Folder() + ".",
+    EXPECT_EQ(pluginlog::Texts(), (Texts{"UpgradeMySelf Begin", "DownMySelf Begin", "url is : " + Base() + ".",
                                          "temp dir is empty", "DownMySelf End", "UpgradeMySelf end"}));
 }
 

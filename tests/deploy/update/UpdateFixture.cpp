@@ -8,27 +8,33 @@
 
 const std::string kCore2 = "[Quillet_core.bin]\r\nVer=2.00.05\r\n";
 
-namespace {
-
-const std::string kBasePath = "/app/Download/ThirdParty";
-
-}  // namespace
-
 void UpdateFixture::FreshFolders() {
     testfiles::ResetQuilletFolders();
     pluginlog::SwitchOn();
 }
 
-std::string UpdateFixture::Base() const { return space_.Url(kBasePath); }
+std::string UpdateFixture::Base() const { return space_.Url(folder_); }
 
 void UpdateFixture::Serve(const std::string& name, const std::string& body) const {
-    space_.Put(kBasePath + "/" + name, body);
+    space_.Put(folder_ + "/" + name, body);
 }
 
 void UpdateFixture::ServePackage(const std::string& name, const std::string& package) const {
     const std::string bytes = testfiles::ReadBytes(std::string(UPDATE_PACKAGES) + "\\" + package);
     ASSERT_FALSE(bytes.empty()) << package;
     Serve(name, bytes);
+}
+
+void UpdateFixture::ServeStatus(const std::string& name, int status) const {
+    space_.PutStatus(folder_ + "/" + name, status);
+}
+
+void UpdateFixture::ServeCut(const std::string& name, const std::string& body, size_t sendBytes) const {
+    space_.PutCut(folder_ + "/" + name, body, sendBytes);
+}
+
+void UpdateFixture::ServeFailingOnce(const std::string& name, int status, const std::string& body) const {
+    space_.PutFailingOnce(folder_ + "/" + name, status, body);
 }
 
 int UpdateFixture::Run(const char* files, int forced) const {
@@ -45,7 +51,7 @@ std::string UpdateFixture::LocalVer(const std::string& name, const std::string& 
 }
 
 std::vector<std::string> UpdateFixture::Fetched() const {
-    const std::string prefix = "GET /" + std::string(UPDATE_SPACE) + kBasePath + "/";
+    const std::string prefix = "GET /" + SpaceName() + folder_ + "/";
     std::vector<std::string> fetched;
     for (const std::string& request : space_.Requests()) {
         const std::string line = request.substr(0, request.find("\r\n"));
@@ -60,6 +66,14 @@ std::vector<std::string> UpdateFixture::Fetched() const {
 std::string UpdateFixture::Install() { return testfiles::AppDataDir() + "\\TQuillet"; }
 std::string UpdateFixture::Install3() { return Install() + "\\3"; }
 std::string UpdateFixture::Upgrade() { return testfiles::TempDir() + "TQuillet\\Upgrade"; }
+
+std::string UpdateFixture::SpaceName() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string file = path;
+    const std::string name = file.substr(file.find_last_of('\\') + 1);
+    return name.substr(0, name.rfind('.'));
+}
 
 std::string UpdateFixture::ReadIni(const std::string& section, const std::string& key,
                                    const std::string& file) {

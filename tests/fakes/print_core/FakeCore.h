@@ -38,5 +38,7 @@ void ScriptAnswers(const std::string& path, const std::vector<ScriptedAnswer>& a
 void Reset();
 // The lines journaled since UseJournal.
 std::vector<std::string> ReadJournal();
+// The journal line of CreateCartelaCtrl2 called with this parent window.
+std::string CreateLine(const void* parent);
 
 }  // namespace fakecore

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -39,6 +41,13 @@ std::vector<std::string> ReadJournal() {
     std::ifstream in(journalPath, std::ios::binary);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+std::string CreateLine(const void* parent) {
+    char line[64];
+    std::snprintf(line, sizeof line, "CreateCartelaCtrl2 %08lX reserved=0",
+                  static_cast<unsigned long>(reinterpret_cast<uintptr_t>(parent)));
+    return line;
 }
 
 }  // namespace fakecore

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -50,12 +49,7 @@ public:
     ParentWindow() { window_.Attach(CreateWindowExA(0, "STATIC", "page", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr)); }
     ~ParentWindow() { DestroyWindow(window_.Detach()); }
     CWnd* get() { return &window_; }
-    std::string JournalLine() const {
-        char line[64];
-        std::snprintf(line, sizeof line, "CreateCartelaCtrl2 %08lX reserved=0",
-                      static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window_.GetSafeHwnd())));
-        return line;
-    }
+    std::string JournalLine() const { return fakecore::CreateLine(window_.GetSafeHwnd()); }
 
 private:
     CWnd window_;

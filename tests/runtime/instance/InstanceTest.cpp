@@ -11,12 +11,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string CtrlLine(HWND parent) {
-    char line[64];
-    snprintf(line, sizeof line, "CreateCartelaCtrl2 %08lX reserved=0", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(parent)));
-    return line;
-}
-
 // The WM_WINDOWPOSCHANGING flags that reached a window, to see the timer's SetWindowPos.
 HWND watchedWindow = nullptr;
 std::vector<UINT> positionChanges;
@@ -36,7 +30,7 @@ TEST_F(InstanceTest, InitSendsTheCoreItsCommandsInOrderThenRefreshesTheWindowOnc
     browserhost::Instance* embed = Embed({{"BillType", "3"}, {"BillState", "1"}});
     HWND window = embed->Window();
 
-    EXPECT_EQ((Lines{CtrlLine(window), "FD ctrl \"SetBillType\" \"3\"", "FD ctrl \"SetBillState\" \"1\"",
+    EXPECT_EQ((Lines{fakecore::CreateLine(window), "FD ctrl \"SetBillType\" \"3\"", "FD ctrl \"SetBillState\" \"1\"",
                      "FD ctrl \"MoveWindow\" \"0@@0@@640@@480\"", "FD ctrl \"ShowWindow\" \"\"",
                      "FD ctrl \"SetFocus\" \"\""}),
               Journal());

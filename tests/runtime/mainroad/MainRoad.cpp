@@ -16,18 +16,12 @@ namespace {
 std::string DataDir() { return testfiles::AppDataDir() + "\\TQuillet"; }
 
 void ListFiles(const std::string& root, const std::string& relative, std::vector<std::string>& files) {
-    WIN32_FIND_DATAA entry;
-    std::string folder = relative.empty() ? root : root + "\\" + relative;
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return;
-    do {
-        std::string name = entry.cFileName;
-        if (name == "." || name == "..") continue;
-        std::string path = relative.empty() ? name : relative + "\\" + name;
-        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files.push_back(path);
+    const std::string folder = relative.empty() ? root : root + "\\" + relative;
+    for (const std::string& name : testfiles::FolderNames(folder)) {
+        const std::string path = relative.empty() ? name : relative + "\\" + name;
+        if (!testfiles::IsFolder(root + "\\" + path)) files.push_back(path);
         else if (path != "Log") ListFiles(root, path, files);
-    } while (FindNextFileA(find, &entry));
-    FindClose(find);
+    }
 }
 
 }  // namespace

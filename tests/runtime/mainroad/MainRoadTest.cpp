@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
-
 #include "FakeCore.h"
 #include "MainRoad.h"
 #include "TestFiles.h"
@@ -12,15 +10,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string CtrlLine(HWND parent) {
-    char line[64];
-    std::snprintf(line, sizeof line, "CreateCartelaCtrl2 %08lX reserved=0",
-                  static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(parent)));
-    return line;
-}
-
 Lines ControlCommands(HWND parent, int billType, int billState) {
-    return {CtrlLine(parent),
+    return {fakecore::CreateLine(parent),
             "FD ctrl \"SetBillType\" \"" + std::to_string(billType) + "\"",
             "FD ctrl \"SetBillState\" \"" + std::to_string(billState) + "\"",
             "FD ctrl \"MoveWindow\" \"0@@0@@800@@600\"",

@@ -65,12 +65,8 @@ protected:
 
     static void ClearDailyLog() {
         const std::string folder = testfiles::AppDataDir() + "\\TQuillet\\Log\\";
-        WIN32_FIND_DATAA entry;
-        HANDLE find = FindFirstFileA((folder + "Quillet*.log").c_str(), &entry);
-        if (find == INVALID_HANDLE_VALUE) return;
-        do DeleteFileA((folder + entry.cFileName).c_str());
-        while (FindNextFileA(find, &entry));
-        FindClose(find);
+        for (const std::string& name : testfiles::FolderNames(folder, "Quillet*.log"))
+            DeleteFileA((folder + name).c_str());
     }
 
     ScriptValue Download(const std::string& text, const char* keyword = "Download") {

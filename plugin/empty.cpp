@@ -1,1 +1,0 @@
-// A room without sources yet still forms its library.
