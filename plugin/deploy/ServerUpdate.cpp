@@ -112,12 +112,16 @@ int DownServerNewFile(const char* baseUrl, const char* files, int forced) {
     CStringArray names;
     CGlobal::SplitString(fileList, ",", &names);
 
-    places.upgradeFolder = UpgradeFolder();
-    places.serverList.Format("%s\\Config.inf", places.upgradeFolder.GetString());
-
     places.installFolder.Format("%s\\TQuillet", CGlobal::GetAppDataDir().GetString());
     EnsureFolder(places.installFolder);
     CoreFolder = places.installFolder;
+
+    places.upgradeFolder = UpgradeFolder();
+    if (places.upgradeFolder.IsEmpty()) {
+        log.Log("temp dir is empty");
+        return dlrDownError;
+    }
+    places.serverList.Format("%s\\Config.inf", places.upgradeFolder.GetString());
 
     if (!FetchServerList(places.baseUrl, places.serverList, log)) return dlrDownError;
 

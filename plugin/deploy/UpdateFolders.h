@@ -7,4 +7,5 @@
 void EnsureFolder(const CString& path);
 
 // Temp\TQuillet\Upgrade, made when missing: the server's Config.inf and the fetched packages.
+// Empty when there is no temporary folder.
 CString UpgradeFolder();

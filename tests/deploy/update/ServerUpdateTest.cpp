@@ -63,6 +63,23 @@ TEST_F(DownServerNewFileTest, EmptyBaseUrlTouchesNothing) {
                                  "DownServerNewFile Begin", "files: ", "Server bin url is empty."}));
 }
 
+// A temporary folder whose path does not fit GetTempDir's buffer: no Upgrade folder relative to
+// wherever the browser stands, nothing fetched, and the core is looked for in the main folder.
+TEST_F(DownServerNewFileTest, NoTemporaryFolderFetchesNothing) {
+    ServeList(kCore2);
+    char saved[MAX_PATH] = "";
+    GetEnvironmentVariableA("TMP", saved, sizeof saved);
+    SetEnvironmentVariableA("TMP", ("C:\\" + std::string(300, 'x')).c_str());
+    CoreFolder = "";
+    const int result = Run("Quillet_core.bin", 1);
+    SetEnvironmentVariableA("TMP", saved);
+    EXPECT_EQ(result, dlrDownError);
+    EXPECT_STREQ(CoreFolder, Install().c_str());
+    EXPECT_TRUE(space_.Requests().empty());
+    EXPECT_FALSE(testfiles::Exists("TQuillet"));
+    EXPECT_EQ(pluginlog::Texts(), (Texts{"DownServerNewFile Begin", "files: Quillet_core.bin", "temp dir is empty"}));
+}
+
 TEST_F(DownServerNewFileTest, ListWithoutSectionsFindsNothingNewer) {
     ServeList("; no sections here\r\nVer=9\r\n");
     EXPECT_EQ(Run("npQuillet.dll,Quillet_core.bin", 0), dlrSuccess);
