@@ -79,14 +79,14 @@ int DownMySelf(const char* baseUrl, CString& path) {
     const CString base(baseUrl);
     log.Log("DownMySelf Begin");
     log.Log("url is : %s.", base.GetString());
-    // Without it the Upgrade folder would be a relative one, wherever the caller happens to be.
-    if (CGlobal::GetTempDir().IsEmpty()) {
+    const CString upgradeFolder = UpgradeFolder();
+    if (upgradeFolder.IsEmpty()) {
         log.Log("temp dir is empty");
         log.Log("DownMySelf End");
         return sdrError;
     }
     ReportLockedCore(log);
-    const int result = Fetch(base, UpgradeFolder(), path, log);
+    const int result = Fetch(base, upgradeFolder, path, log);
     log.Log("DownMySelf End");
     return result;
 }

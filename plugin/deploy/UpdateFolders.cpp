@@ -9,8 +9,9 @@ void EnsureFolder(const CString& path) {
 CString UpgradeFolder() {
     CString folder;
     // Without a temporary folder the name would be relative to wherever the caller stands.
-    if (CGlobal::GetTempDir().IsEmpty()) return folder;
-    folder.Format("%sTQuillet\\Upgrade", CGlobal::GetTempDir().GetString());
+    const CString temp = CGlobal::GetTempDir();
+    if (temp.IsEmpty()) return folder;
+    folder.Format("%sTQuillet\\Upgrade", temp.GetString());
     EnsureFolder(folder);
     return folder;
 }

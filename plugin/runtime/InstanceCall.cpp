@@ -40,7 +40,13 @@ InstanceCall::~InstanceCall() {
 void InstanceCall::EndPending() {
     if (pendingTimer != 0) KillTimer(nullptr, pendingTimer);
     pendingTimer = 0;
-    const std::set<CPlugin*> ending = std::move(Pending());
-    Pending().clear();
-    for (CPlugin* plugin : ending) plugin->End();
+    // One at a time: an instance's end may run a message loop in which another one ends, or a
+    // core's call puts another one back in the waiting list.
+    while (!Pending().empty()) {
+        CPlugin* plugin = *Pending().begin();
+        Pending().erase(Pending().begin());
+        plugin->End();
+    }
 }
+
+void InstanceCall::Forget(CPlugin* plugin) { Pending().erase(plugin); }

@@ -11,7 +11,9 @@ public:
     enum Origin {
         kFromBrowser,
         // The core's own code lies below the call: when it is the outermost one, the instance
-        // ends a moment after it returned, so that the core is not freed under its caller.
+        // ends a moment after it returned, at the thread's next message, so that the core is not
+        // freed under its caller. This holds for a core that goes back to the message loop after
+        // its callback; one that runs a modal loop of its own right after it cannot be told apart.
         kFromCore,
     };
     InstanceCall(CPlugin* plugin, Origin origin);
@@ -22,6 +24,8 @@ public:
     // Ends the instances whose outermost call was the core's; the module's shutdown calls it for
     // those whose moment has not come yet.
     static void EndPending();
+    // An instance that ends by another road waits no longer.
+    static void Forget(CPlugin* plugin);
 
 private:
     CPlugin* plugin_;

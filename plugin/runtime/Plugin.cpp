@@ -38,6 +38,8 @@ int KeyOf(CoreCtrlHandle ctrl) { return static_cast<int>(reinterpret_cast<intptr
 void ShowSetupToolNeeded() { CGlobal::ShowMessage("打印组件需要更新, 请执行浏览器设置工具!"); }
 
 CPlugin::CPlugin(NPP npp, int16_t argc, char* argn[], char* argv[]) : npp_(npp) {
+    // First, since it may throw: nothing else is done yet then.
+    LiveInstances().insert(this);
     comInitialized_ = SUCCEEDED(CoInitialize(nullptr));
     AfxEnableControlContainer();
     // A count without the arrays behind it reads no attribute.
@@ -50,7 +52,6 @@ CPlugin::CPlugin(NPP npp, int16_t argc, char* argn[], char* argv[]) : npp_(npp) 
             billType_ = atoi(argv[i]);
         }
     }
-    LiveInstances().insert(this);
 }
 
 CPlugin::~CPlugin() {
@@ -71,6 +72,7 @@ void CPlugin::End() {
     // What shut calls out to (an event from DropCartelaCtrl) finds the instance ending, not ended.
     callsInProgress_ = 1;
     AtEdge([this] { shut(); });  // called from a destructor: nothing may leave it
+    InstanceCall::Forget(this);
     delete this;
 }
 

@@ -187,20 +187,35 @@ std::string Write(const wchar_t* path, const std::string& text) {
     return std::fclose(file) == 0 && written ? "1" : "0";
 }
 
-// Events that "@later-event" holds back for the thread's next message, as a core's own window
-// would fire them: no call of the plug-in lies below.
-std::vector<std::pair<CoreCallbacks, std::string>>& LaterEvents() {
-    static std::vector<std::pair<CoreCallbacks, std::string>> events;
+// Events that "@later-event" and "@delayed-event" hold back, each for the message of its own
+// timer, as a core's own window would fire them: no call of the plug-in lies below.
+std::map<UINT_PTR, std::pair<CoreCallbacks, std::string>>& LaterEvents() {
+    static std::map<UINT_PTR, std::pair<CoreCallbacks, std::string>> events;
     return events;
 }
 
-VOID CALLBACK FireLaterEvents(HWND, UINT, UINT_PTR timer, DWORD) {
+VOID CALLBACK FireLaterEvent(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
-    std::vector<std::pair<CoreCallbacks, std::string>> events;
-    events.swap(LaterEvents());
-    for (const auto& event : events) {
-        FireEvent(event.first, event.second);
-        Journal("later-event returned");
+    auto found = LaterEvents().find(timer);
+    if (found == LaterEvents().end()) return;
+    const auto event = found->second;
+    LaterEvents().erase(found);
+    FireEvent(event.first, event.second);
+    Journal("later-event returned");
+}
+
+void FireLater(const CoreCallbacks& callbacks, const std::string& args, UINT delay) {
+    LaterEvents()[SetTimer(nullptr, 0, delay, FireLaterEvent)] = {callbacks, args};
+}
+
+// "@pump ms": the thread's messages are dispatched for that long, as a core's own modal loop
+// would, before the call returns.
+void Pump(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        MSG message;
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        else MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
 }
 
@@ -217,8 +232,17 @@ const wchar_t* Answer(CoreCtrlHandle ctrl, const wchar_t* name, const wchar_t* d
         return nullptr;
     }
     if (text.rfind("@later-event ", 0) == 0) {
-        LaterEvents().emplace_back(callbacks, text.substr(13));
-        SetTimer(nullptr, 0, 0, FireLaterEvents);
+        FireLater(callbacks, text.substr(13), 0);
+        return nullptr;
+    }
+    if (text.rfind("@delayed-event ", 0) == 0) {
+        char* rest = nullptr;
+        const UINT delay = static_cast<UINT>(std::strtoul(text.c_str() + 15, &rest, 10));
+        FireLater(callbacks, std::string(rest).substr(1), delay);
+        return nullptr;
+    }
+    if (text.rfind("@pump ", 0) == 0) {
+        Pump(static_cast<DWORD>(std::strtoul(text.c_str() + 6, nullptr, 10)));
         return nullptr;
     }
     if (text.rfind("@download ", 0) == 0) text = Download(callbacks, text.substr(10));

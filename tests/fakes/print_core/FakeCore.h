@@ -11,12 +11,14 @@
 // "@event t1|t2|v1|...|v6" fires the event callback and answers null (values "i:42", "s:text",
 // "b:1", "d:1.5", "n" for VT_NULL, else VT_EMPTY; a text "(null)" is a null pointer);
 // "@later-event t1|..." fires that event from the thread's next message instead, outside the call,
-// and journals "later-event returned" once the callback has returned;
+// and journals "later-event returned" once the callback has returned; "@delayed-event ms t1|..."
+// likewise, from a message that ms milliseconds later brings;
 // "@download files|forced" calls the download callback and answers its result in decimal;
 // "@write text" (FD only) writes the text into the file that the call's data names and answers
-// "1", or "0" when the file cannot be written.
+// "1", or "0" when the file cannot be written; "@pump ms" dispatches the thread's messages for
+// that long, as a modal loop of the core's own, and answers null.
 // An unscripted name answers null. "CreateCartelaCtrl2" scripted as "fail" makes no control;
-// "DropCartelaCtrl" scripted as "@event ..." fires that event before the control goes.
+// "DropCartelaCtrl" scripted as "@event ..." or "@pump ms" does that before the control goes.
 #pragma once
 
 #include <optional>

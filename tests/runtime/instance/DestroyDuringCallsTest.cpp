@@ -191,4 +191,32 @@ TEST_F(DestroyDuringCallsTest, ModuleShutdownEndsAnInstanceThatStillWaitsForItsE
     EXPECT_EQ(0, host_->CallsAfterDestroy());
 }
 
+// Two instances destroyed in the handlers of their cores' own events wait to end together. While
+// the one that ends first has its control dropped in a modal loop of its core, both cores call
+// their instances once more: each instance still ends exactly once.
+TEST_F(DestroyDuringCallsTest, InstancesWaitingTogetherEndOnceEach) {
+    InstallCore();
+    browserhost::Instance* embeds[] = {Embed(), Embed()};
+    fakecore::UseJournal(scratch_ + "\\journal.txt");
+    Script({{"Fire0", std::string("@later-event 0|x||||||")},
+            {"Fire1", std::string("@later-event 1|x||||||")},
+            {"Late", std::string("@delayed-event 100 late|x||||||")},
+            {"DropCartelaCtrl", std::string("@pump 500")}});
+    host_->Page().script.onEvent = [&](const std::vector<ScriptValue>& args) {
+        browserhost::Instance* embed = embeds[args[0].text == "1" ? 1 : 0];
+        CallFD(embed, "Late");  // comes while the instances end
+        embed->Destroy();
+    };
+    CallFD(embeds[0], "Fire0");
+    CallFD(embeds[1], "Fire1");
+    host_->Pump(1500);
+
+    Lines journal = Journal();
+    EXPECT_EQ(2, std::count(journal.begin(), journal.end(), kDrop));
+    EXPECT_EQ(4, std::count(journal.begin(), journal.end(), "later-event returned"));
+    EXPECT_EQ(2u, host_->Page().events.size());
+    EXPECT_EQ(0, host_->CallsAfterDestroy());
+    EXPECT_EQ(0u, host_->Memory().live);
+}
+
 }  // namespace
