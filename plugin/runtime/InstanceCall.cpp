@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <set>
-#include <utility>
 
 #include "AtEdge.h"
 #include "Plugin.h"

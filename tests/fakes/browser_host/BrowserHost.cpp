@@ -4,6 +4,7 @@
 
 #include "BrowserTable.h"
 #include "StreamUrl.h"
+#include "TestFiles.h"
 
 namespace browserhost {
 
@@ -227,10 +228,7 @@ void BrowserHost::Respond(size_t index, const Response& response) {
         char file[MAX_PATH] = {};
         GetTempPathA(MAX_PATH, folder);
         GetTempFileNameA(folder, "bhs", 0, file);
-        HANDLE handle = CreateFileA(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        DWORD written = 0;
-        WriteFile(handle, response.body.data(), static_cast<DWORD>(response.body.size()), &written, nullptr);
-        CloseHandle(handle);
+        testfiles::WriteBytes(file, response.body);
         pluginFuncs_.asfile(request.npp, &stream, file);
         DeleteFileA(file);
         if (instance->destroyed_) return;
